@@ -1,15 +1,13 @@
 // The single-instance mutex and the hand-over to the first instance.
 #include "single_instance.h"
 
-#include <stdexcept>
-
 namespace orvan::installer {
 
 SingleInstance::SingleInstance(const char* mutexName) {
   mutex_ = CreateMutexA(nullptr, FALSE, mutexName);
-  DWORD error = GetLastError();
-  if (!mutex_) throw std::runtime_error("Cannot create the mutex " + std::string(mutexName));
-  first_ = error != ERROR_ALREADY_EXISTS;
+  // Only an existing mutex means that another instance runs; a mutex that cannot be made at all (the name
+  // taken by another kind of object, say) must not keep the installer from starting.
+  first_ = GetLastError() != ERROR_ALREADY_EXISTS;
 }
 
 SingleInstance::~SingleInstance() {

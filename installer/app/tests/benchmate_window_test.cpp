@@ -404,6 +404,17 @@ TEST_F(BenchmateTest, ASecondStartRestoresAndRaisesTheFirstAndEndsShowingNothing
   EXPECT_EQ(GetForegroundWindow(), form_);
 }
 
+TEST_F(BenchmateTest, StartsWhenAnotherKindOfObjectHoldsTheMutexName) {
+  // Creating the mutex then fails (ERROR_INVALID_HANDLE), and not because another instance runs.
+  HANDLE semaphore = CreateSemaphoreA(nullptr, 0, 1, "Benchmate");
+  ASSERT_NE(semaphore, nullptr);
+  HWND form = Start({});
+  CloseHandle(semaphore);
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(Text(form), "Orvan Cutbench 1.33.0.0");
+  EXPECT_EQ(ShownPage(form), "Install");
+}
+
 struct SizeCase {
   const char* name;
   int askWidth, askHeight;
