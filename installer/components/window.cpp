@@ -44,6 +44,9 @@ void Window::CreateHandle(const WindowArgs& args) {
 }
 
 LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A multi-line edit posts WM_CLOSE to its parent when Esc is pressed in it; for a container inside a form
+  // (a notebook page, a panel) the default processing would destroy the container and every control in it.
+  if (message == WM_CLOSE && (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_CHILD)) return 0;
   return DefWindowProcA(hwnd_, message, wParam, lParam);
 }
 
@@ -96,6 +99,7 @@ namespace {
 LRESULT CALLBACK ForwardingSubclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                     DWORD_PTR) noexcept {
   if (ForwardsToForm(message)) return ForwardToForm(hwnd, message, wParam, lParam);
+  if (message == WM_CLOSE) return 0;  // as for the window layer's own containers: never closed by a child
   if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &ForwardingSubclass, 1);
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }

@@ -124,9 +124,82 @@ bool Press(HWND button, DWORD timeoutMs) {
   return button && SendMessageTimeoutA(button, BM_CLICK, 0, 0, SMTO_NORMAL, timeoutMs, nullptr) != 0;
 }
 
+HWND ReportMemoOf(HWND form) {
+  HWND page = Page(form, "Installation Report");
+  return page ? Child(page, "", "Edit") : nullptr;
+}
+
 std::string ReportText(HWND form) {
-  HWND memo = Child(Page(form, "Installation Report"), "", "Edit");
+  HWND memo = ReportMemoOf(form);
   return memo ? Text(memo) : "<no memo>";
+}
+
+std::vector<std::string> Pages(HWND form) {
+  std::vector<std::string> captions;
+  HWND notebook = Child(form, "", "SysTabControl32");
+  for (HWND page = notebook ? GetWindow(notebook, GW_CHILD) : nullptr; page; page = GetWindow(page, GW_HWNDNEXT))
+    captions.push_back(Text(page));
+  return captions;
+}
+
+namespace {
+
+// Input is handled after the messages sent to the program, so an answered message alone does not show that
+// it is done; the pause lets it take the input from its queue first.
+void Settle(HWND form) {
+  Sleep(150);
+  SendMessageTimeoutA(form, WM_NULL, 0, 0, SMTO_NORMAL, 20000, nullptr);
+}
+
+INPUT KeyInput(WORD vk, bool up) {
+  INPUT input{};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = vk;
+  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
+  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  return input;
+}
+
+}  // namespace
+
+bool BringToFront(HWND form) {
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    SetForegroundWindow(form);
+    Settle(form);
+    if (GetForegroundWindow() == form) return true;
+  }
+  return false;
+}
+
+HWND Focus(HWND form) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+void Click(HWND window, POINT at) {
+  ClientToScreen(window, &at);
+  SetCursorPos(at.x, at.y);
+  INPUT inputs[2]{};
+  inputs[0].type = inputs[1].type = INPUT_MOUSE;
+  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, inputs, sizeof(INPUT));
+  Settle(GetAncestor(window, GA_ROOT));
+}
+
+void Type(HWND form, const std::vector<Key>& keys) {
+  for (const Key& key : keys) {
+    std::vector<INPUT> inputs;
+    if (key.modifier) inputs.push_back(KeyInput(key.modifier, false));
+    inputs.push_back(KeyInput(key.vk, false));
+    inputs.push_back(KeyInput(key.vk, true));
+    if (key.modifier) inputs.push_back(KeyInput(key.modifier, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Settle(form);
+  }
+  Sleep(300);
+  Settle(form);
 }
 
 std::map<std::string, BoxState> CheckBoxes(HWND form) {

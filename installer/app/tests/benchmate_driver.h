@@ -44,6 +44,25 @@ bool Press(HWND button, DWORD timeoutMs = 120000);
 // The report memo's text.
 std::string ReportText(HWND form);
 
+// The notebook's pages by caption, in tab order; a page that is gone is missing from the list.
+std::vector<std::string> Pages(HWND form);
+// The report memo, or null when it is gone.
+HWND ReportMemoOf(HWND form);
+
+// Real input through the message loop, as a person gives it. Keys go to the foreground window, so the form is
+// brought there first; false when it does not get there.
+bool BringToFront(HWND form);
+// The window of the program's thread that has the keyboard focus.
+HWND Focus(HWND form);
+// A left click at a point of a window (in its client coordinates).
+void Click(HWND window, POINT at);
+struct Key {
+  WORD vk;
+  WORD modifier = 0;  // VK_SHIFT, VK_CONTROL or VK_MENU held down while the key is pressed
+};
+// Presses and releases each key in turn and gives the program time to handle it.
+void Type(HWND form, const std::vector<Key>& keys);
+
 struct BoxState {
   bool ticked;
   bool enabled;

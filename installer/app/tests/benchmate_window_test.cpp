@@ -281,6 +281,74 @@ TEST_F(BenchmateTest, WithNoHostTheInstallButtonLeavesAnEmptyReport) {
   EXPECT_EQ(ReportText(form_), "");
 }
 
+// ---- Keys: nothing typed anywhere in the window takes a page, a control or a report line away ----
+
+struct KeysCase {
+  const char* name;
+  bool inReport;  // the keys go to the report memo after a click into it; otherwise to the notebook's tabs
+  std::vector<Key> keys;
+};
+
+class Keystrokes : public BenchmateTest, public ::testing::WithParamInterface<KeysCase> {};
+
+TEST_P(Keystrokes, LeaveEveryPageInPlaceAndTheNextReportShownAndComplete) {
+  const KeysCase& c = GetParam();
+  ws::Description d;
+  d.corels = {Draw("24")};
+  d.program.omit = {"Corel\\plugin\\x64"};  // every run reports FAILED and ERROR lines
+  ASSERT_NE(Start(d), nullptr);
+  ASSERT_TRUE(BringToFront(form_));
+  HWND full = Child(form_, "&Full Installation", "Button");
+  if (c.inReport) {
+    ASSERT_TRUE(Press(full));  // a report to scroll through
+    HWND memo = ReportMemoOf(form_);
+    ASSERT_NE(memo, nullptr);
+    RECT r{};
+    GetClientRect(memo, &r);
+    Click(memo, {r.right / 2, r.bottom / 2});
+    ASSERT_EQ(Focus(form_), memo);
+  } else {
+    HWND notebook = Child(form_, "", "SysTabControl32");
+    Click(notebook, {Scaled(12), Scaled(8)});  // on the tab "Install"
+    ASSERT_EQ(Focus(form_), notebook);
+  }
+  Type(form_, c.keys);
+
+  EXPECT_EQ(Pages(form_), (std::vector<std::string>{"Install", "Cutrix Plug-in", "Palette", "Installation Report"}));
+  ASSERT_NE(ReportMemoOf(form_), nullptr);
+  ASSERT_TRUE(Press(full));
+  EXPECT_EQ(ShownPage(form_), "Installation Report");
+  // A key may have unticked a box (space on a check box); the report follows the boxes as they stand.
+  auto boxes = CheckBoxes(form_);
+  std::string failure = "\tCorelDRAW 24 -> FAILED\r\n\tERROR: Could not copy 64 bit plugin file to: " +
+                        station_->corels().at(0).root + "\\Draw\\Plugins64\\\r\n";
+  std::string plugin = boxes.at("Cutrix Plug-in/CorelDRAW/CorelDRAW 2022").ticked
+                           ? "Installing Cutrix Plug-in for CorelDRAW...\r\n" + failure
+                           : "";
+  std::string palette =
+      boxes.at("Palette/CorelDRAW/CorelDRAW 2022").ticked ? "Installing Palette for CorelDRAW...\r\n" + failure : "";
+  EXPECT_EQ(ReportText(form_), plugin.empty() || palette.empty() ? plugin + palette : plugin + "\r\n" + palette);
+}
+
+const Key kEsc{VK_ESCAPE}, kEnter{VK_RETURN}, kTab{VK_TAB}, kBackTab{VK_TAB, VK_SHIFT}, kSpace{VK_SPACE},
+    kUp{VK_UP}, kDown{VK_DOWN}, kLeft{VK_LEFT}, kRight{VK_RIGHT}, kAltF{'F', VK_MENU};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Keystrokes,
+    ::testing::Values(
+        KeysCase{"EscInTheReport", true, {kEsc}},
+        KeysCase{"EveryKeyInTheReport", true,
+                 {kEnter, kSpace, kUp, kDown, kLeft, kRight, kEsc, kTab, kEsc, kBackTab, kEsc, kAltF, kEsc}},
+        // The arrow keys walk the tabs, so each page gets Esc, Enter and space in turn.
+        KeysCase{"EscEnterAndSpaceOnEveryPage", false,
+                 {kEsc, kEnter, kSpace, kRight, kEsc, kEnter, kSpace, kRight, kEsc, kEnter, kSpace, kRight, kEsc,
+                  kEnter, kSpace, kLeft, kLeft, kLeft}},
+        KeysCase{"TabThroughEveryPage", false,
+                 {kTab, kTab, kTab, kEsc, kEnter, kBackTab, kBackTab, kBackTab, kRight, kTab, kTab, kEsc, kSpace,
+                  kBackTab, kBackTab, kRight, kTab, kTab, kEsc, kBackTab, kBackTab, kRight, kTab, kEsc, kEnter}},
+        KeysCase{"AltMnemonicThenEscInTheReport", false, {kAltF, kTab, kEsc, kEnter, kEsc}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- About dialog ----
 
 struct AboutCase {
