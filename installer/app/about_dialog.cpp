@@ -16,6 +16,7 @@ constexpr int kLogoId = 200, kDescriptionId = 201, kVersionId = 202, kCopyrightI
 constexpr COLORREF kLabelColour = RGB(180, 180, 180);
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kDialogExStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+constexpr int kClientWidth = 341, kClientHeight = 200;
 
 // Loads a bitmap resource as a DIB section; with premultiply, a 32-bit one gets its colours multiplied by its
 // alpha, as AlphaBlend expects of a picture with straight alpha.
@@ -44,60 +45,82 @@ TAboutDlg::~TAboutDlg() {
   if (smallIcon_) DestroyIcon(smallIcon_);
 }
 
-HWND TAboutDlg::AddControl(const char* className, DWORD style, int id, int x, int y, int width, int height,
-                           const std::string& caption, HFONT font) {
-  HWND control = CreateWindowExA(0, className, caption.c_str(), WS_CHILD | WS_VISIBLE | style, Scaled(x), Scaled(y),
-                                 Scaled(width), Scaled(height), imagePanel1_.Handle(),
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), orvan::ui::ThisModule(), nullptr);
+HWND TAboutDlg::AddControl(const char* className, DWORD style, int id, RECT design, const std::string& caption) {
+  // Placed and given its font by ApplyDpi.
+  HWND control = CreateWindowExA(0, className, caption.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0,
+                                 imagePanel1_.Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 orvan::ui::ThisModule(), nullptr);
   if (!control) throw std::runtime_error("Cannot create the About dialog");
-  SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  placed_.push_back({control, design});
   return control;
+}
+
+SIZE TAboutDlg::OuterSize(int dpi) const {
+  RECT frame{0, 0, Scaled(kClientWidth, dpi), Scaled(kClientHeight, dpi)};
+  AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExStyle);
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
+
+void TAboutDlg::ApplyDpi(int dpi) {
+  orvan::ui::Font formFont(orvan::ui::CreateScaledFont("Tahoma", 11, dpi));
+  orvan::ui::Font labelFont(orvan::ui::CreateScaledFont("MS Sans Serif", 11, dpi));
+  SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(formFont.get()), FALSE);
+  for (const Placed& control : placed_) {
+    const RECT& r = control.design;
+    MoveWindow(control.window, Scaled(r.left, dpi), Scaled(r.top, dpi), Scaled(r.right - r.left, dpi),
+               Scaled(r.bottom - r.top, dpi), FALSE);
+    SendMessageA(control.window, WM_SETFONT, reinterpret_cast<WPARAM>(labelFont.get()), FALSE);
+  }
+  // The controls show the new fonts now, so the old ones can go.
+  formFont_ = std::move(formFont);
+  labelFont_ = std::move(labelFont);
+  FillClientArea();
+}
+
+void TAboutDlg::FillClientArea() {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  imagePanel1_.SetBounds(0, 0, client.right, client.bottom);
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TAboutDlg::CreateForm() {
   HINSTANCE module = orvan::ui::ThisModule();
   RegisterWindowClass({.name = kClassName});
-  RECT frame{0, 0, Scaled(341), Scaled(200)};
-  AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExStyle);
-  int width = frame.right - frame.left, height = frame.bottom - frame.top;
+  // Opened on the monitor of its owner, at that monitor's scale.
+  int dpi = owner_ ? orvan::ui::WindowDpi(owner_) : orvan::ui::SystemDpi();
+  SIZE size = OuterSize(dpi);
   CreateHandle({.className = kClassName,
                 .caption = "About",
                 .style = kDialogStyle,
                 .exStyle = kDialogExStyle,
-                .x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                .y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                .width = width,
-                .height = height,
+                .x = (GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2,
+                .y = (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2,
+                .width = size.cx,
+                .height = size.cy,
                 .parent = owner_});
   icon_ = static_cast<HICON>(LoadImageA(module, "ABOUTICON", IMAGE_ICON, 32, 32, 0));
   smallIcon_ = static_cast<HICON>(LoadImageA(module, "ABOUTICON", IMAGE_ICON, 16, 16, 0));
   SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessageA(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_));
 
-  formFont_.reset(orvan::ui::CreateScaledFont("Tahoma", 11));
-  labelFont_.reset(orvan::ui::CreateScaledFont("MS Sans Serif", 11));
-  SendMessageA(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(formFont_.get()), FALSE);
-
-  RECT client{};
-  GetClientRect(Handle(), &client);
   imagePanel1_.SetCaption("");
   imagePanel1_.SetBackgroundColor(RGB(255, 255, 255));
-  imagePanel1_.SetBounds(0, 0, client.right, client.bottom);
   SIZE tileSize{};
   orvan::ui::Bitmap tile = LoadPicture("ABOUTTILE", tileSize, false);
   imagePanel1_.SetImage(tile.get());
   imagePanel1_.CreateIn(Handle());
 
   logo_ = LoadPicture("ABOUTLOGO", logoSize_, true);
-  imgCompany_ = AddControl("STATIC", SS_OWNERDRAW, kLogoId, 16, 16, 309, 100, "", labelFont_.get());
-  lblDescription_ = AddControl("STATIC", SS_LEFT | SS_NOPREFIX, kDescriptionId, 16, 136, 309, 14, "lblDescription",
-                               labelFont_.get());
-  lblVersion_ =
-      AddControl("STATIC", SS_LEFT | SS_NOPREFIX, kVersionId, 16, 155, 226, 14, "lblVersion", labelFont_.get());
+  // Design rectangles: left, top, right, bottom.
+  imgCompany_ = AddControl("STATIC", SS_OWNERDRAW, kLogoId, {16, 16, 325, 116}, "");
+  lblDescription_ =
+      AddControl("STATIC", SS_LEFT | SS_NOPREFIX, kDescriptionId, {16, 136, 325, 150}, "lblDescription");
+  lblVersion_ = AddControl("STATIC", SS_LEFT | SS_NOPREFIX, kVersionId, {16, 155, 242, 169}, "lblVersion");
   // The copyright line may take two lines beside the button rather than run under it.
-  lblCopyright_ =
-      AddControl("STATIC", SS_LEFT | SS_NOPREFIX, kCopyrightId, 16, 174, 226, 26, "lblCopyright", labelFont_.get());
-  cmdOK_ = AddControl("BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, 250, 162, 75, 25, "OK", labelFont_.get());
+  lblCopyright_ = AddControl("STATIC", SS_LEFT | SS_NOPREFIX, kCopyrightId, {16, 174, 242, 200}, "lblCopyright");
+  cmdOK_ = AddControl("BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, {250, 162, 325, 187}, "OK");
+  ApplyDpi(dpi);
 }
 
 void TAboutDlg::FormCreate() {
@@ -170,6 +193,12 @@ LRESULT TAboutDlg::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       SetTextColor(dc, kLabelColour);
       SetBkMode(dc, TRANSPARENT);
       return reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: the suggested rectangle holds the design client area at it.
+      orvan::ui::TakeSuggestedRect(Handle(), lParam);
+      ApplyDpi(LOWORD(wParam));
+      return 0;
     }
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "gdi_objects.h"
 #include "image_panel.h"
@@ -27,12 +28,22 @@ protected:
 private:
   void CreateForm();
   void FormCreate();
-  HWND AddControl(const char* className, DWORD style, int id, int x, int y, int width, int height,
-                  const std::string& caption, HFONT font);
+  HWND AddControl(const char* className, DWORD style, int id, RECT design, const std::string& caption);
+  SIZE OuterSize(int dpi) const;
+  // Places the controls and makes the fonts for the monitor's dots per inch.
+  void ApplyDpi(int dpi);
+  // The image panel fills the client area, whatever its size.
+  void FillClientArea();
   void DrawLogo(const DRAWITEMSTRUCT& item);
+
+  struct Placed {
+    HWND window;
+    RECT design;  // pixels at 96 dots per inch, in the image panel
+  };
 
   HWND owner_;
   int modalResult_ = 0;
+  std::vector<Placed> placed_;
   orvan::ui::TImagePanel imagePanel1_{"ImagePanel1"};
   HWND imgCompany_ = nullptr;
   HWND lblDescription_ = nullptr, lblVersion_ = nullptr, lblCopyright_ = nullptr, cmdOK_ = nullptr;

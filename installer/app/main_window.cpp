@@ -31,16 +31,24 @@ const std::pair<const char*, Handler> kHandlers[] = {
 
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_CLIPCHILDREN;
 
-// The outer size of the form for its design client area, kept within the size limits.
-SIZE DesignWindowSize() {
-  RECT r{0, 0, Scaled(kClientWidth + 2 * kBorderWidth), Scaled(kClientHeight + 2 * kBorderWidth)};
+// The outer size of the form for its design client area at dpi, kept within the size limits.
+SIZE DesignWindowSize(int dpi) {
+  RECT r{0, 0, Scaled(kClientWidth + 2 * kBorderWidth, dpi), Scaled(kClientHeight + 2 * kBorderWidth, dpi)};
   AdjustWindowRectEx(&r, kFormStyle, FALSE, 0);
   SIZE size{r.right - r.left, r.bottom - r.top};
-  if (size.cx < Scaled(kMinWidth)) size.cx = Scaled(kMinWidth);
-  if (size.cy < Scaled(kMinHeight)) size.cy = Scaled(kMinHeight);
-  if (size.cx > Scaled(kMaxWidth)) size.cx = Scaled(kMaxWidth);
-  if (size.cy > Scaled(kMaxHeight)) size.cy = Scaled(kMaxHeight);
+  if (size.cx < Scaled(kMinWidth, dpi)) size.cx = Scaled(kMinWidth, dpi);
+  if (size.cy < Scaled(kMinHeight, dpi)) size.cy = Scaled(kMinHeight, dpi);
+  if (size.cx > Scaled(kMaxWidth, dpi)) size.cx = Scaled(kMaxWidth, dpi);
+  if (size.cy > Scaled(kMaxHeight, dpi)) size.cy = Scaled(kMaxHeight, dpi);
   return size;
+}
+
+// The top left corner that centres a window of this size on the desktop's work area.
+POINT CentredOnDesktop(SIZE size) {
+  RECT desktop{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &desktop, 0);
+  return {desktop.left + (desktop.right - desktop.left - size.cx) / 2,
+          desktop.top + (desktop.bottom - desktop.top - size.cy) / 2};
 }
 
 }  // namespace
@@ -59,21 +67,26 @@ void TPluginForm::Create() {
                                              GetSystemMetrics(SM_CYICON), LR_SHARED)),
        .smallIcon = static_cast<HICON>(LoadImageA(module, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED))});
-  SIZE size = DesignWindowSize();
-  RECT desktop{};
-  SystemParametersInfoA(SPI_GETWORKAREA, 0, &desktop, 0);
+  dpi_ = orvan::ui::SystemDpi();
+  SIZE size = DesignWindowSize(dpi_);
+  POINT at = CentredOnDesktop(size);
   CreateHandle({.className = kClassName,
                 .caption = orvan::ui::ApplicationTitle(),
                 .style = kFormStyle,
-                .x = desktop.left + (desktop.right - desktop.left - size.cx) / 2,
-                .y = desktop.top + (desktop.bottom - desktop.top - size.cy) / 2,
+                .x = at.x,
+                .y = at.y,
                 .width = size.cx,
                 .height = size.cy});
-  font_.reset(orvan::ui::CreateScaledFont("MS Sans Serif", 13));
-  tabFont_.reset(orvan::ui::CreateScaledFont("MS Sans Serif", 11));
-  labelFont_.reset(orvan::ui::CreateScaledFont("MS Sans Serif", 12));
   CreateControls();
-  LayOut();
+  int dpi = orvan::ui::WindowDpi(Handle());
+  if (dpi != dpi_) {
+    // The monitor the form opens on has another scale than the system's.
+    size = DesignWindowSize(dpi);
+    at = CentredOnDesktop(size);
+    dpi_ = dpi;
+    SetWindowPos(Handle(), nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  ApplyDpi(dpi);
   FormCreate();
 }
 
@@ -97,31 +110,17 @@ void TPluginForm::CreateControls() {
       made = page->Handle();
       pages_.push_back(std::move(page));
     } else {
-      int x = row.x, y = row.y;
-      if (!*row.parent) x += kBorderWidth, y += kBorderWidth;  // the form's border lies inside its client area
+      // Placed and given their fonts and pictures by ApplyDpi.
       made = orvan::ui::CreateControl({.kind = row.kind,
                                        .parent = parent,
                                        .id = id,
-                                       .x = Scaled(x),
-                                       .y = Scaled(y),
-                                       .width = Scaled(row.width),
-                                       .height = Scaled(row.height),
+                                       .x = 0,
+                                       .y = 0,
+                                       .width = row.width,
+                                       .height = row.height,
                                        .caption = row.kind == ControlKind::Picture ? "" : row.caption,
                                        .flags = row.flags});
-      if (row.kind == ControlKind::Picture) {
-        HICON icon = static_cast<HICON>(
-            LoadImageA(orvan::ui::ThisModule(), row.caption, IMAGE_ICON, Scaled(32), Scaled(32), 0));
-        if (icon) {
-          icons_.emplace_back(icon);
-          SendMessageA(made, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
-        }
-      }
     }
-    HFONT font = (row.flags & orvan::ui::kSmallFont) ? tabFont_.get()
-                 : (row.flags & orvan::ui::kLabelFont) ? labelFont_.get()
-                                                       : font_.get();
-    SendMessageA(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    if (row.kind == ControlKind::Label) orvan::ui::FitLabelWidth(made);
     controls_[row.name] = made;
     namesById_[id] = row.name;
     ++id;
@@ -131,6 +130,40 @@ void TPluginForm::CreateControls() {
   int tabStop = 16;
   SendMessageA(Control("mReport"), EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
   scribo_.Attach(Control("lblScribo"));
+}
+
+void TPluginForm::ApplyDpi(int dpi) {
+  dpi_ = dpi;
+  orvan::ui::Font font(orvan::ui::CreateScaledFont("MS Sans Serif", 13, dpi));
+  orvan::ui::Font tabFont(orvan::ui::CreateScaledFont("MS Sans Serif", 11, dpi));
+  orvan::ui::Font labelFont(orvan::ui::CreateScaledFont("MS Sans Serif", 12, dpi));
+  std::vector<std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>> icons;
+  for (const ControlRow& row : MainWindowControls()) {
+    HWND control = Control(row.name);
+    if (row.kind != ControlKind::Page) {  // pages fill the notebook, LayOut places them
+      int x = row.x, y = row.y;
+      if (!*row.parent) x += kBorderWidth, y += kBorderWidth;  // the form's border lies inside its client area
+      MoveWindow(control, Scaled(x, dpi), Scaled(y, dpi), Scaled(row.width, dpi), Scaled(row.height, dpi), FALSE);
+    }
+    if (row.kind == ControlKind::Picture) {
+      HICON icon = static_cast<HICON>(
+          LoadImageA(orvan::ui::ThisModule(), row.caption, IMAGE_ICON, Scaled(32, dpi), Scaled(32, dpi), 0));
+      if (icon) icons.emplace_back(icon);
+      SendMessageA(control, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
+    }
+    HFONT rowFont = (row.flags & orvan::ui::kSmallFont) ? tabFont.get()
+                    : (row.flags & orvan::ui::kLabelFont) ? labelFont.get()
+                                                          : font.get();
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(rowFont), FALSE);
+    if (row.kind == ControlKind::Label) orvan::ui::FitLabelWidth(control);
+  }
+  // The controls show the new fonts and pictures now, so the old ones can go.
+  font_ = std::move(font);
+  tabFont_ = std::move(tabFont);
+  labelFont_ = std::move(labelFont);
+  icons_ = std::move(icons);
+  LayOut();
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TPluginForm::FormCreate() {
@@ -198,8 +231,8 @@ void TPluginForm::SelectPage(size_t index) {
 void TPluginForm::LayOut() {
   RECT client{};
   GetClientRect(Handle(), &client);
-  int border = Scaled(kBorderWidth);
-  int buttonWidth = Scaled(397), buttonHeight = Scaled(38), gap = Scaled(2);
+  int border = Scaled(kBorderWidth, dpi_);
+  int buttonWidth = Scaled(397, dpi_), buttonHeight = Scaled(38, dpi_), gap = Scaled(2, dpi_);
   int innerWidth = client.right - 2 * border;
   int innerHeight = client.bottom - 2 * border;
   // The notebook follows all four sides; the button keeps its size and its distance to the right and bottom.
@@ -215,7 +248,7 @@ void TPluginForm::LayOut() {
                TRUE);
   RECT page{};
   GetClientRect(pages_.back()->Handle(), &page);
-  int margin = Scaled(8);
+  int margin = Scaled(8, dpi_);
   MoveWindow(Control("mReport"), margin, margin, page.right - 2 * margin, page.bottom - 2 * margin, TRUE);
 }
 
@@ -261,8 +294,15 @@ LRESULT TPluginForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = {Scaled(kMinWidth), Scaled(kMinHeight)};
-      limits->ptMaxTrackSize = {Scaled(kMaxWidth), Scaled(kMaxHeight)};
+      limits->ptMinTrackSize = {Scaled(kMinWidth, dpi_), Scaled(kMinHeight, dpi_)};
+      limits->ptMaxTrackSize = {Scaled(kMaxWidth, dpi_), Scaled(kMaxHeight, dpi_)};
+      return 0;
+    }
+    case WM_DPICHANGED: {
+      // Moved to a monitor of another scale: everything is laid out for it, then the form takes the place and
+      // size Windows suggests, which the new size limits allow.
+      ApplyDpi(LOWORD(wParam));
+      orvan::ui::TakeSuggestedRect(Handle(), lParam);
       return 0;
     }
     case WM_DESTROY:

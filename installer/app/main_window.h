@@ -44,6 +44,8 @@ protected:
 private:
   void FormCreate();
   void CreateControls();
+  // Places every control, and makes the fonts and pictures, for the monitor's dots per inch.
+  void ApplyDpi(int dpi);
   void DetectHosts();
   void SetFound(const char* boxName, bool found);
   void SelectPage(size_t index);
@@ -60,6 +62,7 @@ private:
   std::map<int, std::string> namesById_;
   std::vector<std::unique_ptr<orvan::ui::TTabPage>> pages_;
   std::vector<std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>> icons_;
+  int dpi_ = 96;
   orvan::ui::Font font_, tabFont_, labelFont_;
   EditMemo memo_;
   LabelStatus scribo_;

@@ -59,9 +59,9 @@ HWND CreateControl(const ControlArgs& args) {
   return control;
 }
 
-HFONT CreateScaledFont(const char* face, int pixelHeight) {
+HFONT CreateScaledFont(const char* face, int pixelHeight, int dpi) {
   LOGFONTA font{};
-  font.lfHeight = -Scaled(pixelHeight);
+  font.lfHeight = -Scaled(pixelHeight, dpi);
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = DEFAULT_CHARSET;
   lstrcpynA(font.lfFaceName, face, LF_FACESIZE);

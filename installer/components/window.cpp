@@ -115,14 +115,31 @@ std::string WindowText(HWND window) {
   return text;
 }
 
-int Scaled(int pixelsAt96) {
+int SystemDpi() {
   static const int dpi = [] {
     HDC screen = GetDC(nullptr);
     int value = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
     if (screen) ReleaseDC(nullptr, screen);
     return value > 0 ? value : 96;
   }();
-  return MulDiv(pixelsAt96, dpi, 96);
+  return dpi;
+}
+
+int WindowDpi(HWND window) {
+  // Looked up at run time: the installer also runs on Windows versions without it.
+  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+  static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32"), "GetDpiForWindow")));
+  UINT dpi = getDpiForWindow && window ? getDpiForWindow(window) : 0;
+  return dpi > 0 ? static_cast<int>(dpi) : SystemDpi();
+}
+
+int Scaled(int pixelsAt96, int dpi) { return MulDiv(pixelsAt96, dpi, 96); }
+
+void TakeSuggestedRect(HWND window, LPARAM dpiChangedLParam) {
+  const RECT& suggested = *reinterpret_cast<const RECT*>(dpiChangedLParam);
+  SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace orvan::ui

@@ -66,7 +66,14 @@ void ForwardChildNotifications(HWND control);
 // Text of a window as 8-bit text.
 std::string WindowText(HWND window);
 
-// A length in pixels at 96 dots per inch, scaled to the screen's dots per inch.
-int Scaled(int pixelsAt96);
+// The screen's dots per inch as the system set them when the program started.
+int SystemDpi();
+// The dots per inch of the monitor a window is on, as Windows tells a per-monitor aware program; the system's
+// setting where Windows cannot tell (before Windows 10 1607).
+int WindowDpi(HWND window);
+// A length in pixels at 96 dots per inch, scaled to dpi.
+int Scaled(int pixelsAt96, int dpi);
+// Gives a top-level window the place and size that Windows suggests with WM_DPICHANGED (its lParam).
+void TakeSuggestedRect(HWND window, LPARAM dpiChangedLParam);
 
 }  // namespace orvan::ui

@@ -76,6 +76,16 @@ DWORD Benchmate::WaitForExit(DWORD timeoutMs) {
   return code;
 }
 
+bool Benchmate::SendDpiChanged(HWND window, int dpi, const RECT& suggested) {
+  void* remote = VirtualAllocEx(info_.hProcess, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote) return false;
+  bool sent = WriteProcessMemory(info_.hProcess, remote, &suggested, sizeof suggested, nullptr) &&
+              SendMessageTimeoutA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
+                                  SMTO_NORMAL, 20000, nullptr);
+  VirtualFreeEx(info_.hProcess, remote, 0, MEM_RELEASE);
+  return sent;
+}
+
 std::string Text(HWND window) {
   DWORD_PTR length = 0;
   if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length)) return "<no answer>";

@@ -349,6 +349,176 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"AltMnemonicThenEscInTheReport", false, {kAltF, kTab, kEsc, kEnter, kEsc}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Dots per inch: laid out for the monitor at start, and again when Windows says the scale changed ----
+
+// The screen's dots per inch that Wine programs started from now on read; put back when the object goes.
+class ScreenDpi {
+public:
+  explicit ScreenDpi(DWORD dpi) {
+    for (Setting& s : settings_) {
+      if (RegCreateKeyExA(s.root, s.path, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &s.key,
+                          nullptr) != ERROR_SUCCESS)
+        continue;
+      DWORD size = sizeof s.old, type = 0;
+      s.had = RegQueryValueExA(s.key, "LogPixels", nullptr, &type, reinterpret_cast<BYTE*>(&s.old), &size) ==
+                  ERROR_SUCCESS &&
+              type == REG_DWORD;
+      RegSetValueExA(s.key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi), sizeof dpi);
+    }
+  }
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
+  ~ScreenDpi() {
+    for (Setting& s : settings_) {
+      if (!s.key) continue;
+      if (s.had) RegSetValueExA(s.key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&s.old), sizeof s.old);
+      else RegDeleteValueA(s.key, "LogPixels");
+      RegCloseKey(s.key);
+    }
+  }
+
+private:
+  struct Setting {
+    HKEY root;
+    const char* path;
+    HKEY key = nullptr;
+    DWORD old = 0;
+    bool had = false;
+  };
+  // Where Windows keeps the setting, and where Wine's font code reads it.
+  Setting settings_[3] = {{HKEY_CURRENT_USER, "Control Panel\\Desktop"},
+                          {HKEY_CURRENT_USER, "Software\\Wine\\Fonts"},
+                          {HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"}};
+};
+
+int At(int pixelsAt96, int dpi) { return MulDiv(pixelsAt96, dpi, 96); }
+
+using Extent = std::pair<int, int>;  // width, height
+Extent SizeOf(const RECT& r) { return {r.right - r.left, r.bottom - r.top}; }
+Extent ClientSize(HWND window) {
+  RECT r{};
+  GetClientRect(window, &r);
+  return SizeOf(r);
+}
+Extent WindowSize(HWND window) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  return SizeOf(r);
+}
+
+// The height of a text line in the face and pixel height, as an edit control spaces its lines.
+int LineHeight(const char* face, int pixelHeight) {
+  HFONT font = CreateFontA(-pixelHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+  HDC screen = GetDC(nullptr);
+  HGDIOBJ old = SelectObject(screen, font);
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen, &metrics);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  return metrics.tmHeight;
+}
+
+struct DpiCase {
+  const char* name;
+  int start;    // the screen's dots per inch when the program starts
+  int changed;  // the scale of the monitor Windows then says the window moved to; 0: none
+};
+
+class MonitorScale : public BenchmateTest, public ::testing::WithParamInterface<DpiCase> {
+protected:
+  using SetThreadDpiAwarenessContextFn = HANDLE(WINAPI*)(HANDLE);
+
+  void SetUp() override {
+    // Positions and sizes in the program's own pixels, not scaled for a program that knows no DPI.
+    ASSERT_NE(setAwareness_, nullptr);
+    before_ = setAwareness_(reinterpret_cast<HANDLE>(-3));  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE
+  }
+  void TearDown() override {
+    BenchmateTest::TearDown();
+    if (before_) setAwareness_(before_);
+  }
+
+  SetThreadDpiAwarenessContextFn setAwareness_ = reinterpret_cast<SetThreadDpiAwarenessContextFn>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32"), "SetThreadDpiAwarenessContext")));
+  HANDLE before_ = nullptr;
+};
+
+TEST_P(MonitorScale, ControlsFontsSizeLimitsAndTheAboutDialogFollowIt) {
+  const DpiCase& c = GetParam();
+  ws::Description d;
+  d.corels = {Draw("24")};
+  {
+    ScreenDpi screen(c.start);
+    ASSERT_NE(Start(d), nullptr);
+  }
+  const int dpi = c.changed ? c.changed : c.start;
+  if (c.changed) {
+    RECT r{};
+    GetWindowRect(form_, &r);
+    RECT suggested{r.left, r.top, r.left + At(480, dpi), r.top + At(640, dpi)};
+    ASSERT_TRUE(app_->SendDpiChanged(form_, dpi, suggested));
+    RECT now{};
+    GetWindowRect(form_, &now);
+    EXPECT_TRUE(EqualRect(&now, &suggested)) << "the suggested rectangle is taken";
+  }
+
+  EXPECT_EQ(WindowSize(Child(form_, "&Full Installation", "Button")), (Extent{At(397, dpi), At(38, dpi)}));
+  HWND group = Find(form_, {"Cutrix Plug-in", "CorelDRAW"});
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(WindowSize(group), (Extent{At(368, dpi), At(182, dpi)}));
+  auto inGroup = [&](const char* caption) {
+    RECT r{};
+    GetWindowRect(Child(group, caption), &r);
+    MapWindowPoints(HWND_DESKTOP, group, reinterpret_cast<POINT*>(&r), 2);
+    return std::pair<int, int>{r.left, r.top};
+  };
+  EXPECT_EQ(inGroup("CorelDRAW X3"), (std::pair<int, int>{At(15, dpi), At(32, dpi)}));
+  EXPECT_EQ(inGroup("CorelDRAW 2022"), (std::pair<int, int>{At(184, dpi), At(32 + 5 * 24, dpi)}));
+  HWND memo = ReportMemoOf(form_);
+  ASSERT_NE(memo, nullptr);
+  ASSERT_TRUE(SendMessageTimeoutA(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("first\r\nsecond"), SMTO_NORMAL,
+                                  10000, nullptr));
+  auto top = [&](WPARAM index) {
+    DWORD_PTR at = 0;
+    SendMessageTimeoutA(memo, EM_POSFROMCHAR, index, 0, SMTO_NORMAL, 10000, &at);
+    return static_cast<int>(static_cast<short>(HIWORD(at)));
+  };
+  EXPECT_EQ(top(7) - top(0), LineHeight("MS Sans Serif", At(13, dpi))) << "the report's font";
+
+  SetWindowPos(form_, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(WindowSize(form_), (Extent{At(424, dpi), At(567, dpi)}));
+  SetWindowPos(form_, nullptr, 0, 0, 5000, 5000, SWP_NOMOVE | SWP_NOZORDER);
+  EXPECT_EQ(WindowSize(form_), (Extent{At(530, dpi), At(709, dpi)}));
+
+  // The About dialog opens at the scale of the monitor Windows reports for the form, the one it started on,
+  // and follows a change of its own.
+  PostMessageA(form_, WM_SYSCOMMAND, 16, 0);
+  HWND about = app_->WaitForWindow("TAboutDlg");
+  ASSERT_NE(about, nullptr);
+  HWND ok = Child(Child(about, "", "TImagePanel"), "OK", "Button");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ClientSize(about), (Extent{At(341, c.start), At(200, c.start)}));
+  EXPECT_EQ(WindowSize(ok), (Extent{At(75, c.start), At(25, c.start)}));
+  if (c.changed) {
+    RECT r{};
+    GetWindowRect(about, &r);
+    Extent frame{SizeOf(r).first - ClientSize(about).first, SizeOf(r).second - ClientSize(about).second};
+    RECT suggested{r.left, r.top, r.left + frame.first + At(341, dpi), r.top + frame.second + At(200, dpi)};
+    ASSERT_TRUE(app_->SendDpiChanged(about, dpi, suggested));
+    EXPECT_EQ(ClientSize(about), (Extent{At(341, dpi), At(200, dpi)}));
+    EXPECT_EQ(WindowSize(ok), (Extent{At(75, dpi), At(25, dpi)}));
+    EXPECT_EQ(ClientSize(Child(about, "", "TImagePanel")), ClientSize(about)) << "the panel fills the dialog";
+  }
+  PostMessageA(about, WM_CLOSE, 0, 0);
+  for (int i = 0; i < 200 && IsWindowVisible(about); ++i) Sleep(50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, MonitorScale,
+                         ::testing::Values(DpiCase{"At96", 96, 0}, DpiCase{"At144", 144, 0},
+                                           DpiCase{"From96To144", 96, 144}, DpiCase{"From144To96", 144, 96}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- About dialog ----
 
 struct AboutCase {
