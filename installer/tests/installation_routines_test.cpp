@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "folder_tree.h"
 #include "host_detection.h"
@@ -21,6 +22,8 @@ struct Case {
   std::function<void(ReportMemo&)> run;
   std::vector<std::string> report;
   std::vector<FileCheck> files;
+  std::vector<std::string> folders = {};  // laid before the run, e.g. in the place of a file to be copied
+  std::vector<std::string> held = {};     // files held open by another process during the run, as by a host
 };
 
 std::string CaseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
@@ -32,6 +35,14 @@ TEST_P(Installation, WritesReportAndFiles) {
   ws::Description d;
   c.describe(d);
   Station station(d);
+  for (const auto& folder : c.folders) orvan::test::FolderTree::makeFolders(Expand(folder, *station));
+  std::vector<std::unique_ptr<orvan::test::OtherProcessLock>> locks;
+  for (const auto& file : c.held) {
+    std::string path = Expand(file, *station);
+    orvan::test::FolderTree::writeFile(path, "loaded by the running host");
+    locks.push_back(std::make_unique<orvan::test::OtherProcessLock>(path));
+    ASSERT_TRUE(locks.back()->holding()) << path;
+  }
   TextMemo memo;
   c.run(memo);
   EXPECT_EQ(memo.Text(), Report(c.report, *station));
@@ -333,7 +344,28 @@ INSTANTIATE_TEST_SUITE_P(CorelPlugin, Installation, testing::Values(
          CorelPlugin("16"),
          {"\t\tCorelDRAW 16(32bit) -> OK", "\tCorelDRAW 16 -> OK"},
          {{"{draw}\\Draw\\Plugins\\template_St.ico", "Corel\\plugin\\template_St.ico"},
-          {"{draw}\\Draw\\Plugins\\Tablebar.cpg", ""}}}),
+          {"{draw}\\Draw\\Plugins\\Tablebar.cpg", ""}}},
+    Case{"icons_refused_in_the_32bit_edition",
+         [](ws::Description& d) { d.corels = {Draw("20", Bits::B32), Draw("20", Bits::B64)}; },
+         CorelPlugin("20"),
+         {"\tCorelDRAW 20 -> FAILED", "\tERROR: Could not copy 32 bit files to: {draw}\\Draw\\Plugins\\"},
+         {{"{draw}\\Draw\\Plugins\\Tablebar.cpg", "Corel\\plugin\\Win32\\Tablebar.cpg"},
+          {"{draw2}\\Draw\\Plugins64\\Tablebar.cpg", ""}},
+         {"{draw}\\Draw\\Plugins\\pdf_16.ico"}},
+    Case{"icons_refused_in_the_64bit_edition",
+         [](ws::Description& d) { d.corels = {Draw("20", Bits::B32), Draw("20", Bits::B64)}; },
+         CorelPlugin("20"),
+         {"\t\tCorelDRAW 20(32bit) -> OK", "\tCorelDRAW 20 -> FAILED",
+          "\tERROR: Could not copy 64 bit files to: {draw2}\\Draw\\Plugins64\\"},
+         {{"{draw2}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"}},
+         {"{draw2}\\Draw\\Plugins64\\pdf_16.ico"}},
+    Case{"64bit_plugin_held_after_the_32bit_line",
+         [](ws::Description& d) { d.corels = {Draw("20", Bits::B32), Draw("20", Bits::B64)}; },
+         CorelPlugin("20"),
+         {"\t\tCorelDRAW 20(32bit) -> OK", "\tCorelDRAW 20 -> FAILED", "\tERROR: Close CorelDRAW 20 and try again"},
+         {{"{draw}\\Draw\\Plugins\\Tablebar.cpg", "Corel\\plugin\\Win32\\Tablebar.cpg"}},
+         {},
+         {"{draw2}\\Draw\\Plugins64\\Tablebar.cpg"}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(CorelPalette, Installation, testing::Values(

@@ -30,6 +30,52 @@ std::vector<std::string> listingOrder(const std::string& folder, const std::stri
 
 std::string longName() { return std::string(300, 'x'); }
 
+// A folder marked for deletion while a handle stays open: it is still listed, but Windows refuses to open it,
+// as it does while an uninstaller or a virus scanner removes it.
+class PendingDeletion {  // a folder only
+public:
+  explicit PendingDeletion(const std::string& path)
+      : handle_(CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)) {
+    FILE_DISPOSITION_INFO disposition{TRUE};
+    marked_ = handle_ != INVALID_HANDLE_VALUE &&
+              SetFileInformationByHandle(handle_, FileDispositionInfo, &disposition, sizeof disposition);
+  }
+  PendingDeletion(const PendingDeletion&) = delete;
+  PendingDeletion& operator=(const PendingDeletion&) = delete;
+  ~PendingDeletion() {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  bool marked() const { return marked_; }
+
+private:
+  HANDLE handle_;
+  bool marked_ = false;
+};
+
+// A file mapped into memory for writing, as a running program may hold its data file: it can still be read,
+// but an opening that does not share write access is refused, and Wine resets attributes through such an
+// opening (measured: the reset fails with the sharing violation, 32).
+class WritableMapping {
+public:
+  explicit WritableMapping(const std::string& path)
+      : file_(CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr)),
+        mapping_(file_ == INVALID_HANDLE_VALUE ? nullptr
+                                               : CreateFileMappingA(file_, nullptr, PAGE_READWRITE, 0, 0, nullptr)) {}
+  WritableMapping(const WritableMapping&) = delete;
+  WritableMapping& operator=(const WritableMapping&) = delete;
+  ~WritableMapping() {
+    if (mapping_) CloseHandle(mapping_);
+    if (file_ != INVALID_HANDLE_VALUE) CloseHandle(file_);
+  }
+  bool mapped() const { return mapping_ != nullptr; }
+
+private:
+  HANDLE file_;
+  HANDLE mapping_;
+};
+
 TEST(FindFile, MissingFolderCannotBeEntered) {
   FolderTree tree("find");
   std::string found = "untouched";
@@ -110,6 +156,21 @@ TEST(FindFile, ALinkBackUpIsNotFollowedRoundAgain) {
   EXPECT_EQ(found, tree.path("host"));
 }
 
+TEST(FindFile, ASubfolderThatCannotBeEnteredIsPassedOver) {
+  FolderTree tree("find");
+  tree.folder("a");
+  tree.file("b\\3D.aip");
+  tree.folder("c");
+  PendingDeletion first(tree.path("a")), last(tree.path("c"));
+  ASSERT_TRUE(first.marked() && last.marked());
+  std::string found;
+  ASSERT_TRUE(FindFile(tree.root(), "3D.aip", found)) << GetLastErrorText();
+  EXPECT_EQ(found, tree.path("b"));
+  // Not found at all: the message names the folder searched, not the last one that could not be entered.
+  EXPECT_FALSE(FindFile(tree.root(), "VisiBone2.ai", found));
+  EXPECT_EQ(GetLastErrorText(), "Could not find VisiBone2.ai in " + tree.root());
+}
+
 TEST(FindFile, APathLongerThanTheSystemAllowsFailsWithTheMessage) {
   FolderTree tree("find");
   const std::string folder = tree.path(longName());
@@ -156,6 +217,20 @@ TEST(CopyFileTo, FailuresNameTheSourceAndTheCode) {
   const std::string tooLong = tree.path(longName() + "\\a.aip");
   EXPECT_FALSE(CopyFileTo(source, tooLong));
   EXPECT_EQ(GetLastErrorText().rfind("Could not copy " + source + " (", 0), 0u) << GetLastErrorText();
+}
+
+TEST(CopyFileTo, ATargetWhoseAttributesCannotBeResetIsNotOverwritten) {
+  FolderTree tree("copy");
+  const std::string source = tree.file("src\\MarkwellCC.aip", "new");
+  const std::string target = tree.file("dst\\MarkwellCC.aip", "old");
+  WritableMapping mapping(target);
+  ASSERT_TRUE(mapping.mapped());
+  SetLastError(0);
+  EXPECT_FALSE(CopyFileTo(source, target));
+  const DWORD code = GetLastError();
+  EXPECT_NE(code, 0u);
+  EXPECT_EQ(GetLastErrorText(), "Could not overwrite " + target + " (" + std::to_string(code) + ")");
+  EXPECT_EQ(tree.read("dst\\MarkwellCC.aip"), "old");
 }
 
 TEST(FindAndCopyFile, PlacesTheFileBesideTheMarkerUnderTheGivenName) {
