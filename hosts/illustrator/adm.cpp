@@ -84,8 +84,9 @@ INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
   }
 }
 
-std::int32_t AI_CALL Modal(SPPluginRef, const char*, std::int32_t dialogId, std::int32_t, ADMDialogInitProc init,
+std::int32_t AI_CALL Modal(SPPluginRef, const char* name, std::int32_t dialogId, std::int32_t, ADMDialogInitProc init,
                            void* userData, std::int32_t) {
+  gHost->trace.admDialogs.push_back({name ? name : "", dialogId});
   const Injection injected = gHost->failures.check(kADMDialogSuite, "Modal");
   if (injected.active) return -1;
   AdmDialog dialog;

@@ -36,6 +36,15 @@ struct Art {
   std::vector<Art*> children;  // top first
   bool layerGroup = false;
   int id = 0;
+  // The arguments the plug-in passed when it made or moved this object, as given: an edition that
+  // passes the other edition's values leaves the same picture, so only these tell them apart.
+  std::optional<std::int16_t> paintOrder;    // groups made through the Art suite
+  std::optional<AIBoolean> reversed;         // shapes made through the Shape Construction suite
+  struct Transform {
+    double lineScale;
+    std::int32_t flags;
+  };
+  std::vector<Transform> transforms;
 };
 
 struct Layer {

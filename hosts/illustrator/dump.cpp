@@ -48,6 +48,13 @@ json ArtJson(const Document& document, const Art* art) {
     j["fill"] = fill;
     j["stroke"] = stroke;
   }
+  if (art->paintOrder) j["paintOrder"] = *art->paintOrder;
+  if (art->reversed) j["reversed"] = *art->reversed;
+  if (!art->transforms.empty()) {
+    json transforms = json::array();
+    for (const Art::Transform& t : art->transforms) transforms.push_back({{"lineScale", t.lineScale}, {"flags", t.flags}});
+    j["transforms"] = transforms;
+  }
   j["selected"] = (art->attrs & kArtSelected) != 0;
   j["fullySelected"] = (art->attrs & kArtFullySelected) != 0;
   j["locked"] = (art->attrs & kArtLocked) != 0;
@@ -105,7 +112,8 @@ bool WriteDump(const std::string& file, const Host& host, const Session& session
 
   json messages = json::array(), dialogs = json::array();
   for (const MessageRecord& m : host.messages) {
-    json d = json::array();
+    json d = json::array(), admDialogs = json::array();
+    for (const AdmDialogRequest& r : m.trace.admDialogs) admDialogs.push_back({{"name", r.name}, {"resource", r.resource}});
     for (const auto& dialog : m.dialogs) {
       d.push_back(DialogJson(dialog));
       dialogs.push_back(DialogJson(dialog));
@@ -116,7 +124,9 @@ bool WriteDump(const std::string& file, const Host& host, const Session& session
                         {"sent", m.sent},
                         {"result", m.result},
                         {"resultText", CodeText(m.result)},
-                        {"dialogs", d}});
+                        {"dialogs", d},
+                        {"acquired", m.trace.acquired},
+                        {"admDialogs", admDialogs}});
   }
   out["messages"] = messages;
   out["dialogs"] = dialogs;
@@ -134,7 +144,8 @@ bool WriteDump(const std::string& file, const Host& host, const Session& session
                    {"name", host.plugin.name},
                    {"accessLocks", host.plugin.accessLocks},
                    {"globalsSet", host.plugin.globals != nullptr},
-                   {"notifiers", notifiers}};
+                   {"notifiers", notifiers},
+                   {"loadAddresses", host.plugin.loadAddresses}};
 
   json held = json::object();
   for (const auto& [suite, n] : host.suitesHeld) held[suite] = n;

@@ -3,6 +3,7 @@
 // failures, and the record of every message sent.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -21,6 +22,18 @@ struct Notifier {
   std::string type;
 };
 
+// A dialog the plug-in asked the dialog manager for: the name it gave and the resource it named.
+struct AdmDialogRequest {
+  std::string name;
+  std::int32_t resource = 0;
+};
+
+// What the plug-in asked of the host while one message ran, in order.
+struct MessageTrace {
+  std::vector<std::string> acquired;        // "name version" of every suite asked for, granted or not
+  std::vector<AdmDialogRequest> admDialogs;
+};
+
 struct MessageRecord {
   std::string caller;
   std::string selector;
@@ -28,6 +41,7 @@ struct MessageRecord {
   bool sent = true;
   AIErr result = kNoErr;
   std::vector<scripted::DialogRecord> dialogs;
+  MessageTrace trace;
 };
 
 // What the host keeps for the plug-in; SPPluginRef handles point here.
@@ -37,6 +51,7 @@ struct PluginRecord {
   int accessLocks = 0;
   void* globals = nullptr;
   std::vector<Notifier> notifiers;
+  std::vector<std::uintptr_t> loadAddresses;  // where the library was mapped, at every load
 };
 
 struct Host {
@@ -52,6 +67,7 @@ struct Host {
   int contextDepth = 0;
   void* pluginModule = nullptr;           // HMODULE of the loaded plug-in, for its resources
   std::vector<MessageRecord> messages;
+  MessageTrace trace;                     // of the message being sent
   std::vector<std::string> problems;      // the host's own findings (refused handles, leaks)
 };
 

@@ -5,12 +5,15 @@
 //   ai_host --plugin FILE.aip [--doc ARTWORK.json] [--run "MENU ITEM TEXT"]... [--cycle] [--about]
 //           [--fail "SUITE.OPERATION@N=CODE"]... [--answer "CAPTION|TEXT=BUTTON"]...
 //           [--other-plugin-group NAME] [--withhold "SUITE NAME@VERSION"]... [--ignore-access-lock]
-//           [--send "CALLER:SELECTOR"]... [--dialog-timeout MS] [--dialog-think MS]
+//           [--send "CALLER:SELECTOR[:DETAIL]"]... [--dialog-timeout MS] [--dialog-think MS]
 //           [--dump OUT.json] [--svg OUT.svg]
 //
-// --run, --cycle, --about and --send (a message with nothing but the basic record) run in the order given, between startup and shutdown. Exit code 0
-// when the session ran (whatever the plug-in answered; the dump tells), 2 for a command line, an
-// artwork file or a plug-in file the host cannot use.
+// --run, --cycle, --about and --send run in the order given, between startup and shutdown. --send
+// builds the record its selector needs: DETAIL is the text of the menu item of an "AI Menu" message
+// (any plug-in's) or the type of an "AI Notifier" "AI Notify" message. --cycle unloads the plug-in
+// and loads it again at another address. Exit code 0 when the session ran (whatever the plug-in
+// answered; the dump tells), 2 for a command line, an artwork file or a plug-in file the host
+// cannot use, 3 when the session crashed (no dump then).
 #include <chrono>
 #include <cstdio>
 #include <stdexcept>
@@ -18,6 +21,7 @@
 #include <vector>
 
 #include "artwork_json.h"
+#include "crash_exit.h"
 #include "dump.h"
 #include "host.h"
 #include "session.h"
@@ -130,7 +134,10 @@ int Main(int argc, char** argv) {
       case Command::About: session.about(); break;
       case Command::Send: {
         const auto colon = c.text.find(':');
-        session.sendPlain(c.text.substr(0, colon), colon == std::string::npos ? "" : c.text.substr(colon + 1));
+        const std::string rest = colon == std::string::npos ? "" : c.text.substr(colon + 1);
+        const auto second = rest.find(':');
+        session.sendAny(c.text.substr(0, colon), rest.substr(0, second),
+                        second == std::string::npos ? "" : rest.substr(second + 1));
         break;
       }
     }
@@ -152,6 +159,7 @@ int Main(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  orvan::aihost::ExitOnCrash();
   try {
     return Main(argc, argv);
   } catch (const std::exception& e) {

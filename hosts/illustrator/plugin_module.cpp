@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace orvan::aihost {
@@ -33,6 +34,21 @@ std::string PluginModule::load(const std::string& file) {
   }
   return {};
 }
+
+bool PluginModule::unloadKeepingItsRange() {
+  if (!module_) return false;
+  auto* base = static_cast<std::uint8_t*>(module_);
+  const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+  const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+  const SIZE_T size = nt->OptionalHeader.SizeOfImage;
+  unload();
+  void* kept = VirtualAlloc(base, size, MEM_RESERVE, PAGE_NOACCESS);
+  if (!kept) return false;
+  reserved_.emplace_back(kept);
+  return true;
+}
+
+void PluginModule::ReleaseRange::operator()(void* base) const { VirtualFree(base, 0, MEM_RELEASE); }
 
 void PluginModule::unload() {
   if (module_) FreeLibrary(static_cast<HMODULE>(module_));

@@ -1,6 +1,8 @@
 // Sending the messages of a session through the plug-in's code entry.
 #include "session.h"
 
+#include <cstdint>
+
 namespace orvan::aihost {
 
 AIErr Session::send(const char* caller, const char* selector, SPMessageData* message, const std::string& detail) {
@@ -8,21 +10,34 @@ AIErr Session::send(const char* caller, const char* selector, SPMessageData* mes
   message->self = reinterpret_cast<SPPluginRef>(&host_.plugin);
   message->globals = host_.plugin.globals;
   message->basic = BasicSuite();
+  host_.trace = {};
   const AIErr result = module_.entry()(caller, selector, message);
   host_.plugin.globals = message->globals;
-  MessageRecord record{caller, selector, detail, true, result, user_.Take()};
+  MessageRecord record{caller, selector, detail, true, result, user_.Take(), std::move(host_.trace)};
+  host_.trace = {};
   host_.messages.push_back(std::move(record));
   return result;
 }
 
 void Session::notSent(const std::string& caller, const std::string& selector, const std::string& why) {
-  host_.messages.push_back(MessageRecord{caller, selector, why, false, kNoErr, {}});
+  host_.messages.push_back(MessageRecord{caller, selector, why, false, kNoErr, {}, {}});
 }
 
 bool Session::load() {
   loadError_ = module_.load(file_);
   host_.pluginModule = module_.handle();
+  if (loadError_.empty()) host_.plugin.loadAddresses.push_back(reinterpret_cast<std::uintptr_t>(module_.handle()));
   return loadError_.empty();
+}
+
+// The record names the plug-in's own notifier of that type, as the host registered it.
+AIErr Session::notify(const std::string& type) {
+  AINotifierMessage message{};
+  const auto& notifiers = host_.plugin.notifiers;
+  for (std::size_t i = 0; i < notifiers.size(); ++i)
+    if (notifiers[i].type == type) message.notifier = reinterpret_cast<AINotifierHandle>(i + 1);
+  message.type = type.c_str();
+  return send(kCallerAINotify, kSelectorAINotify, &message.d, type);
 }
 
 bool Session::start(const std::string& file) {
@@ -36,12 +51,8 @@ bool Session::start(const std::string& file) {
     host_.pluginModule = nullptr;
     return false;
   }
-  for (const Notifier& n : host_.plugin.notifiers) {
-    if (n.type != kAIApplicationStartedNotifier) continue;
-    AINotifierMessage message{};
-    message.type = kAIApplicationStartedNotifier;
-    send(kCallerAINotify, kSelectorAINotify, &message.d, n.type);
-  }
+  for (const Notifier& n : host_.plugin.notifiers)
+    if (n.type == kAIApplicationStartedNotifier) notify(n.type);
   return true;
 }
 
@@ -71,7 +82,8 @@ void Session::cycle(bool ignoreAccessLock) {
     return notSent(kSPAccessCaller, kSPUnloadSelector, "the plug-in holds an access lock on itself");
   SPMessageData unload{};
   send(kSPAccessCaller, kSPUnloadSelector, &unload, "");
-  module_.unload();
+  if (!module_.unloadKeepingItsRange())
+    host_.problems.push_back("the plug-in's old address range could not be reserved: the reload may map it there again");
   host_.pluginModule = nullptr;
   if (!load()) {
     running_ = false;
@@ -87,10 +99,25 @@ void Session::about() {
   send(kSPInterfaceCaller, kSPAboutSelector, &message, "");
 }
 
-void Session::sendPlain(const std::string& caller, const std::string& selector) {
-  if (!running_) return notSent(caller.c_str(), selector.c_str(), "the plug-in is not running");
+void Session::sendAny(const std::string& caller, const std::string& selector, const std::string& detail) {
+  if (!running_) return notSent(caller, selector, "the plug-in is not running");
+  if (caller == kCallerAIMenu) {
+    AIMenuMessage message{};
+    if (!detail.empty()) {
+      // Any item of the host's menus, the plug-in's own or not, enabled or not.
+      MenuItem* item = host_.menus.findByText(detail);
+      if (!item) return notSent(caller, selector, detail + ": no such menu item");
+      message.menuItem = reinterpret_cast<AIMenuItemHandle>(item);
+    }
+    send(caller.c_str(), selector.c_str(), &message.d, detail);
+    return;
+  }
+  if (caller == kCallerAINotify && selector == kSelectorAINotify) {
+    notify(detail);
+    return;
+  }
   SPMessageData message{};
-  send(caller.c_str(), selector.c_str(), &message, "");
+  send(caller.c_str(), selector.c_str(), &message, detail);
 }
 
 void Session::shutdown() {

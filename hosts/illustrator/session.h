@@ -20,8 +20,10 @@ class Session {
   // Unload and reload; a plug-in that holds an access lock on itself stays loaded.
   void cycle(bool ignoreAccessLock);
   void about();
-  // Any caller and selector, with the plain message record.
-  void sendPlain(const std::string& caller, const std::string& selector);
+  // Any caller and selector, with the whole record its selector needs: for "AI Menu" the item of
+  // that text (none when empty), for "AI Notifier" "AI Notify" the notification type; else the
+  // plain record.
+  void sendAny(const std::string& caller, const std::string& selector, const std::string& detail);
   void shutdown();
 
   bool running() const { return running_; }
@@ -39,6 +41,7 @@ class Session {
   AIErr send(const char* caller, const char* selector, SPMessageData* message, const std::string& detail);
   void notSent(const std::string& caller, const std::string& selector, const std::string& why);
   bool load();
+  AIErr notify(const std::string& type);
   bool reachable(const MenuItem& item) const;
 };
 

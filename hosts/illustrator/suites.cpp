@@ -40,7 +40,9 @@ AIErr DropBlock(void* block) {
 // ---- SP Basic Suite
 AIErr AI_CALL AcquireSuite(const char* name, std::int32_t version, const void** suite) {
   *suite = nullptr;
+  gHost->trace.acquired.push_back(Key(name ? name : "", version));
   ORVAN_INJECT(kSPBasicSuite, "AcquireSuite");
+  if (!name) return Refuse("a suite without name");
   const void* found = FindSuite(name, version);
   if (!found) return kSuiteNotFoundErr;
   *suite = found;
@@ -278,6 +280,7 @@ AIErr AI_CALL NewArt(std::int16_t type, std::int16_t paintOrder, AIArtHandle ref
   if (!ref) return Refuse("a reference art object that is not live (NewArt)");
   if (type != kGroupArt) return kBadParameterErr;  // paths come from the shape construction suite
   const bool refIsGroup = ref->shape == Shape::Group;
+  const std::int16_t paintOrderGiven = paintOrder;
   if (paintOrder == kPlaceDefault) paintOrder = refIsGroup ? kPlaceInsideOnTop : kPlaceAbove;
   Art* parent = ref;
   std::size_t position = 0;
@@ -302,7 +305,9 @@ AIErr AI_CALL NewArt(std::int16_t type, std::int16_t paintOrder, AIArtHandle ref
       return kBadParameterErr;
   }
   if (!parent->layer->editable) return kLockedErr;
-  *art = reinterpret_cast<AIArtHandle>(Doc().newArt(Shape::Group, parent, position));
+  Art* made = Doc().newArt(Shape::Group, parent, position);
+  made->paintOrder = paintOrderGiven;
+  *art = reinterpret_cast<AIArtHandle>(made);
   return kNoErr;
 }
 
@@ -383,7 +388,7 @@ AIErr AI_CALL GetMatchingArt(const AIMatchingArtRequest* requests, std::int16_t 
 const AIMatchingArtSuite kMatchingArt = {GetSelectedArt, GetMatchingArt};
 
 // ---- Shape Construction Suite
-AIErr NewShape(const char* op, Shape shape, std::vector<Point> points, AIArtHandle* art) {
+AIErr NewShape(const char* op, Shape shape, std::vector<Point> points, AIBoolean reversed, AIArtHandle* art) {
   *art = nullptr;
   ORVAN_INJECT(kAIShapeConstructionSuite, op);
   Art* target = Doc().shapeTarget();
@@ -391,6 +396,7 @@ AIErr NewShape(const char* op, Shape shape, std::vector<Point> points, AIArtHand
   if (!target->layer->editable) return kLockedErr;
   Art* made = Doc().newArt(shape, target, 0);
   made->points = std::move(points);
+  made->reversed = reversed;
   *art = reinterpret_cast<AIArtHandle>(made);
   return kNoErr;
 }
@@ -400,18 +406,18 @@ std::vector<Point> Corners(double top, double left, double bottom, double right)
 }
 
 template <class Real>
-AIErr AI_CALL NewRect(Real top, Real left, Real bottom, Real right, AIBoolean, AIArtHandle* art) {
-  return NewShape("NewRect", Shape::Rectangle, Corners(top, left, bottom, right), art);
+AIErr AI_CALL NewRect(Real top, Real left, Real bottom, Real right, AIBoolean reversed, AIArtHandle* art) {
+  return NewShape("NewRect", Shape::Rectangle, Corners(top, left, bottom, right), reversed, art);
 }
 
 template <class Real>
-AIErr AI_CALL NewOval(Real top, Real left, Real bottom, Real right, AIBoolean, AIArtHandle* art) {
-  return NewShape("NewOval", Shape::Oval, Corners(top, left, bottom, right), art);
+AIErr AI_CALL NewOval(Real top, Real left, Real bottom, Real right, AIBoolean reversed, AIArtHandle* art) {
+  return NewShape("NewOval", Shape::Oval, Corners(top, left, bottom, right), reversed, art);
 }
 
 // The host's regular polygon starts with a vertex straight above its centre.
 template <class Real>
-AIErr AI_CALL NewRegularPolygon(std::uint16_t sides, Real centerX, Real centerY, Real radius, AIBoolean,
+AIErr AI_CALL NewRegularPolygon(std::uint16_t sides, Real centerX, Real centerY, Real radius, AIBoolean reversed,
                                 AIArtHandle* art) {
   if (sides < 3) {
     *art = nullptr;
@@ -423,7 +429,7 @@ AIErr AI_CALL NewRegularPolygon(std::uint16_t sides, Real centerX, Real centerY,
     const double angle = pi / 2 + 2 * pi * k / sides;
     vertices.push_back({centerX + radius * std::cos(angle), centerY + radius * std::sin(angle)});
   }
-  return NewShape("NewRegularPolygon", Shape::Polygon, vertices, art);
+  return NewShape("NewRegularPolygon", Shape::Polygon, vertices, reversed, art);
 }
 
 template <class Real>
@@ -466,10 +472,11 @@ template <class Real>
 constexpr AIRealMathSuiteT<Real> RealMathSuite = {DegreeToRadian<Real>, SetRotate<Real>};
 
 template <class Real>
-AIErr AI_CALL TransformArt(AIArtHandle handle, const AIRealMatrixT<Real>* m, Real, std::int32_t flags) {
+AIErr AI_CALL TransformArt(AIArtHandle handle, const AIRealMatrixT<Real>* m, Real lineScale, std::int32_t flags) {
   ORVAN_INJECT(kAITransformArtSuite, "TransformArt");
   Art* art = Doc().liveArt(handle);
   if (!art || !m) return Refuse("a transform of an art object that is not live");
+  art->transforms.push_back({static_cast<double>(lineScale), flags});
   if (flags & kTransformObjects) Doc().transform(art, {m->a, m->b, m->c, m->d, m->tx, m->ty});
   return kNoErr;
 }

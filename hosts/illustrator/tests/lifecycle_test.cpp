@@ -66,6 +66,43 @@ TEST(Lifecycle, UnloadAndReloadKeepTheMenuHandles) {
   EXPECT_EQ(PathsOf(LayerOf(d, "Regmark"), "oval").size(), 4u) << "the command after reload was not recognised";
   EXPECT_EQ(d["plugin"]["globalsSet"], false);
   EXPECT_EQ(d["host"]["blocks"], json::array());
+  // Each load lands elsewhere: the object kept across the reload must not lean on the old code.
+  const json& at = d["plugin"]["loadAddresses"];
+  ASSERT_EQ(at.size(), 3u);
+  EXPECT_NE(at[0], at[1]);
+  EXPECT_NE(at[1], at[2]);
+  EXPECT_NE(at[0], at[2]);
+}
+
+// The acquisition lists, in order and with their versions; three suites appear twice in the
+// 64-bit edition's own list.
+const std::vector<std::string> kCcSuites = {
+    "SP Access Suite 3", "SP Plug-ins Suite 4", "AI Notifier Suite 4", "AI Context Suite 7", "AI User Suite 11",
+    "AI File Path Suite 4", "AI Folders Suite 5", "AI Matching Art Suite 7",
+    "SP Blocks Suite 2", "AI Menu Suite 11", "AI Unicode String Suite 8", "AI Document Suite 14",
+    "AI Document List Suite 8", "AI Action Manager Suite 5", "AI Draw Art Suite 11", "AI Shape Construction Suite 6",
+    "AI Path Style Suite 13", "AI Real Math Suite 3", "AI Transform Art Suite 3", "AI Art Suite 17",
+    "AI Layer Suite 13", "AI Path Style Suite 13", "AI Shape Construction Suite 6", "AI Real Math Suite 3",
+    "AI Mask Flattener Suite 5", "AI Art Set Suite 8", "AI Mask Suite 5", "AI Art Style Suite 7",
+    "AI Art Style Parser Suite 8", "AI Art Converter Suite 3"};
+const std::vector<std::string> kCs1Suites = {
+    "SP Blocks Suite 2", "SP Access Suite 3", "AI MdMemory Suite 1", "AI Art Suite 10", "AI User Suite 6",
+    "AI Undo Suite 4", "AI Action Manager Suite 2", "AI Layer Suite 9", "AI Menu Suite 7", "ADM Basic Suite 2",
+    "ADM Dialog Suite 5", "ADM Item Suite 7", "ADM Icon Suite 1", "AI Document Suite 8", "AI Document List Suite 2",
+    "AI Matching Art Suite 5", "AI Draw Art Suite 6", "AI Shape Construction Suite 4", "AI Path Style Suite 5",
+    "AI Real Math Suite 1", "AI Transform Art Suite 1", "AI Text Frame Suite 1"};
+
+TEST(Lifecycle, AcquiresTheSuitesOfItsEditionInOrder) {
+  HostRun run = RunHost({"--ignore-access-lock", "--cycle", "--run", ThisEdition().marks}, &kOneObject);
+  const json& d = run.dump;
+  const auto& expected = ThisEdition().cs1 ? kCs1Suites : kCcSuites;
+  EXPECT_EQ(MessagesOf(d, "SP Interface", "Startup")[0]["acquired"], json(expected));
+  // The 64-bit edition fetches its suites again on reload; the 32-bit edition around every
+  // message once reloaded.
+  ASSERT_EQ(MessagesOf(d, "SP Access", "Reload").size(), 1u);
+  EXPECT_EQ(MessagesOf(d, "SP Access", "Reload")[0]["acquired"], ThisEdition().cs1 ? json::array() : json(expected));
+  ASSERT_EQ(MessagesOf(d, "AI Menu", "AI Go").size(), 1u);
+  EXPECT_EQ(MessagesOf(d, "AI Menu", "AI Go")[0]["acquired"], ThisEdition().cs1 ? json(expected) : json::array());
 }
 
 TEST(Lifecycle, AccessLockKeepsThe64BitEditionLoaded) {
@@ -80,16 +117,24 @@ struct Other {
   const char* name;
   const char* caller;
   const char* selector;
+  const char* detail = "";  // the menu item's text or the notification type
 };
 
 class OtherMessages : public ::testing::TestWithParam<Other> {};
 
 TEST_P(OtherMessages, AreAnsweredZero) {
-  HostRun run = RunHost({"--send", std::string(GetParam().caller) + ":" + GetParam().selector}, &kOneObject);
-  const auto sent = MessagesOf(run.dump, GetParam().caller, GetParam().selector);
+  // The maker's other plug-in, with a group of its own, brings a menu item that is not this one's.
+  HostRun run = RunHost({"--other-plugin-group", "Other Orvan Group", "--send",
+                         std::string(GetParam().caller) + ":" + GetParam().selector + ":" + GetParam().detail},
+                        &kOneObject);
+  std::vector<json> sent;  // not the host's own start notification
+  for (const json& m : MessagesOf(run.dump, GetParam().caller, GetParam().selector))
+    if (m["detail"] == GetParam().detail) sent.push_back(m);
   ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0]["sent"], true);
   EXPECT_EQ(sent[0]["result"], 0);
   EXPECT_EQ(run.dump["dialogs"], json::array());
+  EXPECT_TRUE(LayerOf(run.dump, "Regmark").is_null());
 }
 
 INSTANTIATE_TEST_SUITE_P(Dispatch, OtherMessages,
@@ -97,7 +142,11 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, OtherMessages,
                                            Other{"PropertiesAcquire", "SP Properties", "Acquire"},
                                            Other{"Purge", "SP Cache", "Plug-in Purge"},
                                            Other{"UnknownCaller", "Nobody", "Anything"},
-                                           Other{"ActionManager", "Action Manager", "Do Action"}),
+                                           Other{"ActionManager", "Action Manager", "Do Action"},
+                                           Other{"MenuGoForAnotherPluginsItem", "AI Menu", "AI Go", "Other Orvan Command"},
+                                           Other{"MenuGoWithoutItem", "AI Menu", "AI Go"},
+                                           Other{"NotifyOfAnotherType", "AI Notifier", "AI Notify",
+                                                 "AI Document Changed Notifier"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct StartupFailure {
@@ -134,22 +183,47 @@ INSTANTIATE_TEST_SUITE_P(
                        "ADM Basic Suite.GetIndexString@1=MEM!", "MEM!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Lifecycle, SuiteTheHostDoesNotOfferStopsStartup) {
-  const std::string suite = ThisEdition().cs1 ? "AI Document Suite@8" : "AI Layer Suite@13";
-  HostRun run = RunHost({"--withhold", suite}, &kOneObject);
+struct SuiteFailure {
+  const char* name;
+  const char* ccArgs[2];
+  const char* cs1Args[2];
+  const char* code;
+  std::vector<std::string> cs1Texts;  // the first text of each dialog the 32-bit edition shows
+};
+
+class SuiteRefused : public ::testing::TestWithParam<SuiteFailure> {};
+
+TEST_P(SuiteRefused, StopsStartup) {
+  const auto& args = ThisEdition().cs1 ? GetParam().cs1Args : GetParam().ccArgs;
+  HostRun run = RunHost({args[0], args[1]}, &kOneObject);
   const json& d = run.dump;
-  EXPECT_EQ(MessagesOf(d, "SP Interface", "Startup")[0]["resultText"], "S!Fd");
+  EXPECT_EQ(MessagesOf(d, "SP Interface", "Startup")[0]["resultText"], GetParam().code);
   EXPECT_EQ(d["plugin"]["running"], false);
-  if (ThisEdition().cs1) {
-    // Acquired after the dialog manager's basic suite: its alert names the suite; S!Fd itself
-    // shows no error dialog.
-    ASSERT_EQ(d["dialogs"].size(), 1u);
-    // 1394689636 is S!Fd in decimal.
-    EXPECT_EQ(d["dialogs"][0]["texts"][0], "Error: 1394689636, suite: AI Document Suite, version: 8!");
-  } else {
+  if (!ThisEdition().cs1) {
     EXPECT_EQ(d["dialogs"], json::array());
+    return;
   }
+  std::vector<std::string> texts;
+  for (const json& dialog : d["dialogs"]) texts.push_back(dialog["texts"][0]);
+  EXPECT_EQ(texts, GetParam().cs1Texts);
 }
+
+// Acquired after the dialog manager's basic suite, a refused suite is named in its alert; S!Fd
+// itself shows no error dialog, any other code does, once the dialog suites are held. 1394689636
+// is S!Fd in decimal; the 14th suite of the 32-bit edition is "AI Document Suite" 8, the 21st of
+// the 64-bit edition "AI Layer Suite" 13.
+INSTANTIATE_TEST_SUITE_P(
+    Acquisition, SuiteRefused,
+    ::testing::Values(
+        SuiteFailure{"NotOffered", {"--withhold", "AI Layer Suite@13"}, {"--withhold", "AI Document Suite@8"}, "S!Fd",
+                     {"Error: 1394689636, suite: AI Document Suite, version: 8!"}},
+        SuiteFailure{"OutOfMemory", {"--fail", "SP Basic Suite.AcquireSuite@21=-108"},
+                     {"--fail", "SP Basic Suite.AcquireSuite@14=-108"}, "-108",
+                     {"Error: -108, suite: AI Document Suite, version: 8!",
+                      "The filter cannot complete because there isn't enough memory (RAM) available."}},
+        SuiteFailure{"BeforeTheDialogManager", {"--fail", "SP Basic Suite.AcquireSuite@3=-108"},
+                     {"--fail", "SP Basic Suite.AcquireSuite@3=-108"}, "-108", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Menus, AloneTheSubmenuHangsFromExportDocumentWithoutSeparator) {
   HostRun run = RunHost({}, &kOneObject);

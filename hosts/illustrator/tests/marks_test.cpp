@@ -40,14 +40,19 @@ struct Example {
   double right, top;  // artwork from (0, 0)
   std::vector<Box> marks;
   double triangleX, triangleY, lineLeft, lineRight;
+  json layersBelow = json::array();  // further layers below the artwork's
+  std::vector<std::string> args = {};
 };
 
 class WorkedExample : public ::testing::TestWithParam<Example> {};
 
 TEST_P(WorkedExample, MarksTriangleAndLineLieWhereTheLayoutPutsThem) {
   const Example& e = GetParam();
-  const json artwork = BoxArtwork(0, e.top, e.right, 0);
-  HostRun run = RunHost({"--run", ThisEdition().marks}, &artwork);
+  json artwork = BoxArtwork(0, e.top, e.right, 0);
+  for (const json& layer : e.layersBelow) artwork["layers"].push_back(layer);
+  std::vector<std::string> args = e.args;
+  args.insert(args.end(), {"--run", ThisEdition().marks});
+  HostRun run = RunHost(args, &artwork);
   const json& regmark = LayerOf(run.dump, "Regmark");
   ASSERT_TRUE(regmark.is_object());
   ExpectBoxes(e.marks, PathsOf(regmark, "oval"));
@@ -80,7 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                 {Square(-15, -15), Square(-15, 290), Square(-15, 595), Square(1010, 0), Square(1010, 305),
                  Square(1010, 610), Square(237.5, -15), Square(490, -15), Square(742.5, -15), Square(252.5, 610),
                  Square(505, 610), Square(757.5, 610)},
-                -5, -12.5, -5, 111.25}),
+                -5, -12.5, -5, 111.25},
+        // A layer titled "Regmark" is the plug-in's: it goes with what the user put on it, which
+        // neither enlarges the frame nor stays beside its marks.
+        Example{"UserArtOnALayerTitledRegmark",
+                200, 100,
+                {Square(-15, -15), Square(-15, 95), Square(210, 0), Square(210, 110)},
+                -5, -12.5, -5, 90,
+                {{{"title", "Regmark"}, {"art", {{{"kind", "oval"}, {"bounds", {Pt(500), Pt(520), Pt(520), Pt(500)}}}}}}}},
+        // The objects are measured in list order, the artwork first; at the first refused query the
+        // box gathered so far is the artwork's, and the objects after it are not measured either.
+        Example{"BoundsRefusedAtSecondObject",
+                200, 100,
+                {Square(-15, -15), Square(-15, 95), Square(210, 0), Square(210, 110)},
+                -5, -12.5, -5, 90,
+                {{{"title", "Notes"},
+                  {"art", {{{"kind", "oval"}, {"bounds", {Pt(500), Pt(520), Pt(520), Pt(500)}}},
+                           {{"kind", "oval"}, {"bounds", {Pt(-600), Pt(-580), Pt(-580), Pt(-600)}}}}}}},
+                {"--fail", "AI Art Suite.GetArtBounds@2=CANT"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Threshold {
@@ -151,6 +173,24 @@ TEST(Marks, LeaveBlackShapesLockedLayersNoSelectionAndTheCurrentLayer) {
       EXPECT_EQ(p["fill"]["on"], true);
       EXPECT_EQ(p["fill"]["cmyk"], json({0.0, 0.0, 0.0, 1.0}));
       EXPECT_EQ(p["stroke"]["on"], false);
+    }
+  }
+}
+
+// Arguments that leave the same picture whichever value is passed, so only the host's record of
+// them tells an edition that passes the other edition's values.
+TEST(Marks, HostCallsCarryTheArgumentsOfTheEdition) {
+  const json artwork = BoxArtwork(0, 100, 200, 0);
+  HostRun run = RunHost({"--run", ThisEdition().marksWithSquares}, &artwork);
+  for (const char* title : {"Regmark", "Cut Out Squares"}) {
+    const json& layer = LayerOf(run.dump, title);
+    ASSERT_EQ(layer["art"].size(), 1u) << title;
+    EXPECT_EQ(layer["art"][0]["kind"], "group") << title;
+    EXPECT_EQ(layer["art"][0]["paintOrder"], ThisEdition().cs1 ? 0 : 3) << title;
+    for (const json& p : PathsOf(layer)) {
+      EXPECT_EQ(p["reversed"], 0) << title << " " << p["kind"];
+      if (p["kind"] == "polygon") EXPECT_EQ(p["transforms"], json::parse(R"([{"lineScale": 1.0, "flags": 1}])"));
+      else EXPECT_FALSE(p.contains("transforms")) << title << " " << p["kind"];
     }
   }
 }
