@@ -47,7 +47,8 @@ class RegmarkDrawer {
   AIErr AddRegmarks(bool withSquares) {
     Edition::Layer()->GetCurrentLayer(&remembered_);
 
-    RecreateLayer(kRegmarkLayer, {0, 0, 0});
+    // The result of remaking a layer is otherwise left to the lookup that follows.
+    if (AIErr err = RecreateLayer(kRegmarkLayer, {0, 0, 0}); err && earlierLayerKept_) return err;
     AILayerHandle regmark = FindLayer(kRegmarkLayer);
     if (!regmark) {
       ShowWarningBox(kRegmarkLayerMissing);
@@ -57,7 +58,7 @@ class RegmarkDrawer {
 
     AILayerHandle squares = nullptr;
     if (withSquares) {
-      RecreateLayer(kSquaresLayer, {0, 0, 0});
+      if (AIErr err = RecreateLayer(kSquaresLayer, {0, 0, 0}); err && earlierLayerKept_) return err;
       squares = FindLayer(kSquaresLayer);
       if (!squares) {
         ShowWarningBox(kSquaresLayerMissing);
@@ -110,6 +111,10 @@ class RegmarkDrawer {
 
  private:
   AILayerHandle remembered_ = nullptr;
+  // The last RecreateLayer could not delete the earlier layer of its title. That layer, with the
+  // marks of an earlier frame, would be found by its title and drawn into, so that the old frame
+  // stayed beside the new one: the command ends with the host's code instead.
+  bool earlierLayerKept_ = false;
 
   AILayerHandle FindLayer(const char* title) {
     typename Edition::Title t(title);
@@ -122,8 +127,12 @@ class RegmarkDrawer {
     const auto* layers = Edition::Layer();
     typename Edition::Title t(title);
     AILayerHandle old = nullptr;
+    earlierLayerKept_ = false;
     if (layers->GetLayerByTitle(&old, t.get()) == kNoErr && old) {
-      if (AIErr err = layers->DeleteLayer(old)) return err;
+      if (AIErr err = layers->DeleteLayer(old)) {
+        earlierLayerKept_ = true;
+        return err;
+      }
     }
     AILayerHandle layer = nullptr;
     if (AIErr err = layers->InsertLayer(nullptr, kPlaceAboveAll, &layer)) return err;

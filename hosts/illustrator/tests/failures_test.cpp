@@ -2,6 +2,8 @@
 // 32-bit edition's error dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "host_run.h"
 
 using namespace orvan::aitest;
@@ -49,14 +51,32 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingLayer{"CutOutSquares", true, "4", "Could not add layer \"Cut Out Regmark\"!"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Failures, FailingStyleWriteEndsTheCommandWithCant) {
-  HostRun run = RunHost({"--fail", "AI Path Style Suite.SetPathStyle@3=PARM", "--run", ThisEdition().marks}, &kArtwork);
+namespace {
+bool HasMarkStyle(const json& path) {
+  return path["fill"]["on"] == true && path["fill"]["cmyk"] == json({0.0, 0.0, 0.0, 1.0}) && path["stroke"]["on"] == false;
+}
+}  // namespace
+
+struct StyleFailure {
+  const char* name;
+  const char* failure;
+  const char* code;
+  std::size_t paths;  // in "Regmark"
+  bool reported;      // the 32-bit edition shows the code in its error dialog
+};
+
+class StyleNotSet : public ::testing::TestWithParam<StyleFailure> {};
+
+// The third shape keeps the host's style either way.
+TEST_P(StyleNotSet, LeavesTheHostsStyleOnThatShape) {
+  HostRun run = RunHost({"--fail", GetParam().failure, "--run", ThisEdition().marks}, &kArtwork);
   const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
   ASSERT_EQ(go.size(), 1u);
-  EXPECT_EQ(go[0]["resultText"], "CANT");
-  // Two shapes were styled, the third kept the host's style, and nothing was drawn after it.
-  EXPECT_EQ(PathsOf(LayerOf(run.dump, "Regmark")).size(), 3u);
-  if (ThisEdition().cs1) {
+  EXPECT_EQ(go[0]["resultText"], GetParam().code);
+  const auto paths = PathsOf(LayerOf(run.dump, "Regmark"));
+  EXPECT_EQ(paths.size(), GetParam().paths);
+  EXPECT_EQ(std::count_if(paths.begin(), paths.end(), [](const json& p) { return !HasMarkStyle(p); }), 1);
+  if (ThisEdition().cs1 && GetParam().reported) {
     ASSERT_EQ(go[0]["dialogs"].size(), 1u);
     EXPECT_EQ(go[0]["dialogs"][0]["texts"],
               json({"The filter cannot complete because of an unknown error.", "CANT"}));
@@ -65,15 +85,90 @@ TEST(Failures, FailingStyleWriteEndsTheCommandWithCant) {
   }
 }
 
-TEST(Failures, HostErrorWhileMakingTheMarksGroupReachesTheHost) {
-  HostRun run = RunHost({"--fail", "AI Art Suite.NewArt@1=LOCK", "--run", ThisEdition().marks}, &kArtwork);
-  const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
-  ASSERT_EQ(go.size(), 1u);
-  EXPECT_EQ(go[0]["resultText"], "LOCK");
-  // The layer stays unlocked and the current layer is not restored.
-  EXPECT_EQ(LayerOf(run.dump, "Regmark")["editable"], true);
-  EXPECT_EQ(run.dump["currentLayer"], "Regmark");
+// A refused write ends the command after two styled shapes and the third; a refused read is no
+// error and the frame is drawn whole.
+INSTANTIATE_TEST_SUITE_P(
+    Styles, StyleNotSet,
+    ::testing::Values(StyleFailure{"WriteEndsTheCommandWithCant", "AI Path Style Suite.SetPathStyle@3=PARM", "CANT", 3, true},
+                      StyleFailure{"ReadIsPassedOver", "AI Path Style Suite.GetPathStyle@3=CANT", "0", 6, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+// The document after an earlier run with squares: its two layers, locked, above the artwork, each
+// with one shape of its own where the new frame puts nothing.
+json EarlierRun() {
+  json doc = kArtwork;
+  auto& layers = doc["layers"];
+  layers.insert(layers.begin(), json{{"title", "Regmark"}, {"editable", false},
+                                     {"art", {{{"kind", "oval"}, {"bounds", {Pt(300), Pt(305), Pt(305), Pt(300)}}}}}});
+  layers.insert(layers.begin(), json{{"title", "Cut Out Squares"}, {"editable", false},
+                                     {"art", {{{"kind", "rectangle"}, {"bounds", {Pt(300), Pt(305), Pt(305), Pt(300)}}}}}});
+  doc["current"] = "Artwork";
+  return doc;
 }
+}  // namespace
+
+struct Interruption {
+  const char* name;
+  const char* failure;
+  bool squares;
+  const char* code;
+  std::size_t regmarkOvals;    // everything on "Regmark": the marks drawn so far, or the earlier one
+  std::size_t squaresShapes;   // everything on "Cut Out Squares"
+  bool regmarkEditable, squaresEditable;
+  const char* current;
+};
+
+class Interrupted : public ::testing::TestWithParam<Interruption> {};
+
+TEST_P(Interrupted, EndsWithTheHostsCodeAndKeepsWhatWasDrawn) {
+  const Interruption& p = GetParam();
+  const json artwork = EarlierRun();
+  HostRun run = RunHost({"--fail", p.failure, "--run", p.squares ? ThisEdition().marksWithSquares : ThisEdition().marks},
+                        &artwork);
+  const json& d = run.dump;
+  const auto go = MessagesOf(d, "AI Menu", "AI Go");
+  ASSERT_EQ(go.size(), 1u);
+  EXPECT_EQ(go[0]["resultText"], p.code);
+  EXPECT_EQ(go[0]["dialogs"].size(), ThisEdition().cs1 ? 1u : 0u);
+  int regmarkLayers = 0, squaresLayers = 0;
+  for (const json& layer : d["layers"]) {
+    regmarkLayers += layer["title"] == "Regmark";
+    squaresLayers += layer["title"] == "Cut Out Squares";
+  }
+  EXPECT_EQ(regmarkLayers, 1);
+  EXPECT_EQ(squaresLayers, 1);
+  const json& regmark = LayerOf(d, "Regmark");
+  EXPECT_EQ(PathsOf(regmark).size(), p.regmarkOvals);
+  EXPECT_EQ(PathsOf(regmark, "oval").size(), p.regmarkOvals);
+  EXPECT_EQ(regmark["editable"], p.regmarkEditable);
+  const json& squares = LayerOf(d, "Cut Out Squares");
+  EXPECT_EQ(PathsOf(squares).size(), p.squaresShapes);
+  EXPECT_EQ(squares["editable"], p.squaresEditable);
+  EXPECT_EQ(d["currentLayer"], p.current);
+}
+
+// Layers stay unlocked and the current layer is not restored. Calls counted for the 200 x 100 mm
+// artwork: SetCurrentLayer 1 (and 2) makes the new layers, then each column, with squares each
+// squares step, and the triangle switch again; SetInsertionPoint follows each switch but the first.
+// An earlier layer that cannot be deleted ends the command before anything is drawn into it.
+INSTANTIATE_TEST_SUITE_P(
+    Steps, Interrupted,
+    ::testing::Values(
+        Interruption{"MarksGroupNotMade", "AI Art Suite.NewArt@1=LOCK", false, "LOCK", 0, 1, true, false, "Regmark"},
+        Interruption{"CurrentLayerRefusedInSecondColumn", "AI Layer Suite.SetCurrentLayer@3=CANT", false, "CANT", 2, 1,
+                     true, false, "Regmark"},
+        Interruption{"InsertionPointRefusedAtTriangle", "AI Art Suite.SetInsertionPoint@3=PARM", false, "PARM", 4, 1,
+                     true, false, "Regmark"},
+        Interruption{"InsertionPointRefusedAtFirstSquares", "AI Art Suite.SetInsertionPoint@2=PARM", true, "PARM", 2, 0,
+                     true, true, "Cut Out Squares"},
+        Interruption{"CurrentLayerRefusedAtSecondSquares", "AI Layer Suite.SetCurrentLayer@6=CANT", true, "CANT", 4, 2,
+                     true, true, "Regmark"},
+        Interruption{"EarlierRegmarkNotDeleted", "AI Layer Suite.DeleteLayer@1=CANT", false, "CANT", 1, 1, false, false,
+                     "Artwork"},
+        Interruption{"EarlierSquaresNotDeleted", "AI Layer Suite.DeleteLayer@2=CANT", true, "CANT", 0, 1, false, false,
+                     "Regmark"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ErrorDialogCase {
   const char* name;
@@ -95,6 +190,7 @@ TEST_P(ErrorDialog, ShowsTheSentenceAndCodeOfTheFailure) {
   EXPECT_EQ(go[0]["resultText"], GetParam().codeText);
   if (!ThisEdition().cs1) {
     EXPECT_EQ(go[0]["dialogs"], json::array());
+    EXPECT_EQ(go[0]["admDialogs"], json::array());
     return;
   }
   ASSERT_EQ(go[0]["dialogs"].size(), 1u);
@@ -102,6 +198,7 @@ TEST_P(ErrorDialog, ShowsTheSentenceAndCodeOfTheFailure) {
   EXPECT_EQ(dialog["caption"], "Plug-in Error");
   EXPECT_EQ(dialog["texts"], json({GetParam().sentence, GetParam().codeText}));
   EXPECT_EQ(dialog["answer"], "OK");
+  EXPECT_EQ(go[0]["admDialogs"], json::parse(R"([{"name": "Error Dialog", "resource": 16051}])"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,4 +236,5 @@ TEST(AboutBox, OpensFromTheHostsAboutMessageAndClosesWithOk) {
   EXPECT_EQ(about[0]["dialogs"][0]["caption"], "About Cutrix Registration Marks");
   EXPECT_EQ(about[0]["dialogs"][0]["answer"], "OK");
   EXPECT_FALSE(about[0]["dialogs"][0]["timedOut"]);
+  EXPECT_EQ(about[0]["admDialogs"], json::parse(R"([{"name": "About Dialog", "resource": 16050}])"));
 }
