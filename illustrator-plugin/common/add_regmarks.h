@@ -80,7 +80,9 @@ class RegmarkDrawer {
       if (squares) Edition::Layer()->DeleteLayer(squares);
       if (remembered_ && remembered_ != regmark && remembered_ != squares)
         Edition::Layer()->SetCurrentLayer(remembered_);
-      ShowWarningBox(frame.status == orvan::frame::FrameStatus::NoArtwork ? kNothingToMark : kArtworkNotMeasurable);
+      // Objects were selected but the host told the size of none: not a selection problem.
+      const bool nothingSelected = frame.status == orvan::frame::FrameStatus::NoArtwork && selectedCount_ == 0;
+      ShowWarningBox(nothingSelected ? kNothingToMark : kArtworkNotMeasurable);
       return kNoErr;
     }
 
@@ -115,6 +117,7 @@ class RegmarkDrawer {
   // marks of an earlier frame, would be found by its title and drawn into, so that the old frame
   // stayed beside the new one: the command ends with the host's code instead.
   bool earlierLayerKept_ = false;
+  std::int32_t selectedCount_ = 0;  // objects that GetSelectionBounds was handed
 
   AILayerHandle FindLayer(const char* title) {
     typename Edition::Title t(title);
@@ -175,6 +178,7 @@ class RegmarkDrawer {
     ArtList list;
     std::optional<orvan::frame::AiRect<Real>> box;
     if (Edition::MatchingArt()->GetSelectedArt(&list.items, &list.count) != kNoErr || !list.items) return box;
+    selectedCount_ = list.count;
     for (std::int32_t i = 0; i < list.count; ++i) {
       Rect r{};
       if (Edition::Art()->GetArtBounds(list.items[i], &r) != kNoErr) break;

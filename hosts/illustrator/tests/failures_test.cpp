@@ -15,7 +15,7 @@ const json kArtwork = BoxArtwork(0, 100, 200, 0);
 struct MissingLayer {
   const char* name;
   bool squares;
-  const char* lookup;  // the title lookup that finds nothing
+  const char* failure;  // the title lookup that finds nothing, or what else leaves nothing to draw around
   const char* text;
 };
 
@@ -23,8 +23,7 @@ class LayerNotFound : public ::testing::TestWithParam<MissingLayer> {};
 
 TEST_P(LayerNotFound, WarnsAndAnswersZero) {
   const auto& e = ThisEdition();
-  HostRun run = RunHost({"--fail", std::string("AI Layer Suite.GetLayerByTitle@") + GetParam().lookup + "=NULL", "--run",
-                         GetParam().squares ? e.marksWithSquares : e.marks},
+  HostRun run = RunHost({"--fail", GetParam().failure, "--run", GetParam().squares ? e.marksWithSquares : e.marks},
                         &kArtwork);
   const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
   ASSERT_EQ(go.size(), 1u);
@@ -44,11 +43,17 @@ TEST_P(LayerNotFound, WarnsAndAnswersZero) {
   }
 }
 
-// Each layer is looked up twice: once to delete an earlier one, once after it was made.
+// Each layer is looked up twice: once to delete an earlier one, once after it was made. An artwork
+// that is selected but whose size the host will not tell leaves no box either; the warning says so
+// rather than that nothing could be selected.
 INSTANTIATE_TEST_SUITE_P(
     Layers, LayerNotFound,
-    ::testing::Values(MissingLayer{"Regmark", false, "2", "Could not add layer \"Regmark\"!"},
-                      MissingLayer{"CutOutSquares", true, "4", "Could not add layer \"Cut Out Regmark\"!"}),
+    ::testing::Values(MissingLayer{"Regmark", false, "AI Layer Suite.GetLayerByTitle@2=NULL",
+                                   "Could not add layer \"Regmark\"!"},
+                      MissingLayer{"CutOutSquares", true, "AI Layer Suite.GetLayerByTitle@4=NULL",
+                                   "Could not add layer \"Cut Out Regmark\"!"},
+                      MissingLayer{"BoundsRefusedAtFirstObject", false, "AI Art Suite.GetArtBounds@1=CANT",
+                                   "Could not add registration marks: the size of the artwork could not be measured."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
