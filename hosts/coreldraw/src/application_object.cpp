@@ -18,37 +18,20 @@ public:
     *handle = LONG(reinterpret_cast<LONG_PTR>(window_));
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_Caption(BSTR* caption) override {
-    if (!caption) return E_POINTER;
-    *caption = SysAllocString(L"CorelDRAW (simulated)");
-    return S_OK;
-  }
 
 private:
   HWND window_;
 };
 
+// What Palettes.Open answers; the plug-in releases it at once.
 class PaletteObject final : public AutomationObject<IPalette> {
 public:
-  explicit PaletteObject(std::string name) : AutomationObject("Palette"), name_(std::move(name)) {}
-  HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override {
-    if (!name) return E_POINTER;
-    *name = SysAllocString(Wide(name_).c_str());
-    return S_OK;
-  }
-
-private:
-  std::string name_;
+  PaletteObject() : AutomationObject("Palette") {}
 };
 
 class PalettesObject final : public AutomationObject<IPalettes> {
 public:
   PalettesObject() : AutomationObject("Palettes") {}
-  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override {
-    if (!count) return E_POINTER;
-    *count = long(TheHost().palettes.size());
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE Open(BSTR file, IDispatch** palette) override {
     const std::string path = Narrow(file);
     std::string name, problem;
@@ -57,31 +40,7 @@ public:
       return HostFailure(L"Cannot open the palette \"" + Wide(path) + L"\": " + Wide(problem));
     }
     TheHost().palettes.push_back(path);
-    return Out(new PaletteObject(name), palette);
-  }
-};
-
-class DocumentsObject final : public AutomationObject<IDocuments> {
-public:
-  DocumentsObject() : AutomationObject("Documents") {}
-  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override {
-    if (!count) return E_POINTER;
-    *count = long(open().size());
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDispatch** document) override {
-    const auto docs = open();
-    if (index < 1 || size_t(index) > docs.size())
-      return HostFailure(L"There is no document " + std::to_wstring(index) + L".", DISP_E_BADINDEX);
-    return Out(NewDocumentObject(docs[size_t(index - 1)]), document);
-  }
-
-private:
-  static std::vector<std::shared_ptr<Document>> open() {
-    std::vector<std::shared_ptr<Document>> docs;
-    for (const auto& d : TheHost().documents)
-      if (!d->closed) docs.push_back(d);
-    return docs;
+    return Out(new PaletteObject(), palette);
   }
 };
 
@@ -109,15 +68,11 @@ public:
     return Out(new WindowObject(TheHost().mainWindow), window);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveWindow(IDispatch** window) override {
-    return OutOrNothing(document() ? new WindowObject(TheHost().mainWindow) : nullptr, window);
+    return OutOrNothing(document() ? new WindowObject(TheHost().documentWindow) : nullptr, window);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveDocument(IDispatch** out) override {
     auto doc = document();
     return OutOrNothing(doc ? NewDocumentObject(doc) : nullptr, out);
-  }
-  HRESULT STDMETHODCALLTYPE get_ActivePage(IDispatch** out) override {
-    auto doc = document();
-    return OutOrNothing(doc ? NewPageObject(doc, doc->pages.at(size_t(doc->activePage))) : nullptr, out);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveLayer(IDispatch** out) override {
     auto doc = document();
@@ -129,7 +84,6 @@ public:
     if (!doc) return HostFailure(L"There is no active document.");
     return Out(NewSelectionObject(doc), out);
   }
-  HRESULT STDMETHODCALLTYPE get_Documents(IDispatch** out) override { return Out(new DocumentsObject(), out); }
   HRESULT STDMETHODCALLTYPE get_CommandBars(IDispatch** out) override { return Out(NewCommandBarsObject(), out); }
   HRESULT STDMETHODCALLTYPE get_FrameWork(IDispatch** out) override { return Out(NewFrameWorkObject(), out); }
   HRESULT STDMETHODCALLTYPE get_Palettes(IDispatch** out) override { return Out(new PalettesObject(), out); }

@@ -25,13 +25,35 @@ ITypeInfo* TypeInfoOf(REFIID iid) {
   return info;
 }
 
-HRESULT InjectedFailure(const char* object, ITypeInfo* info, DISPID id, std::wstring& description) {
+std::wstring MemberName(ITypeInfo* info, DISPID id) {
   BSTR name = nullptr;
   UINT count = 0;
-  if (FAILED(info->GetNames(id, &name, 1, &count)) || count == 0) return S_OK;
-  const std::string key = std::string(object) + "." + Narrow(name);
+  if (FAILED(info->GetNames(id, &name, 1, &count)) || count == 0) return L"#" + std::to_wstring(id);
+  std::wstring text(name, SysStringLen(name));
   SysFreeString(name);
+  return text;
+}
+
+namespace {
+
+// A property put as "Object.Member=value", so that the order shows what was set, not only that.
+std::string PutValue(const DISPPARAMS* params) {
+  if (!params || params->cArgs == 0) return "";
+  VARIANT text;
+  VariantInit(&text);
+  std::string value = "?";
+  if (SUCCEEDED(VariantChangeType(&text, &params->rgvarg[0], VARIANT_ALPHABOOL, VT_BSTR))) value = Narrow(text.bstrVal);
+  VariantClear(&text);
+  return "=" + value;
+}
+
+}  // namespace
+
+HRESULT RecordCall(const char* object, ITypeInfo* info, DISPID id, WORD flags, const DISPPARAMS* params,
+                   std::wstring& description) {
+  const std::string key = std::string(object) + "." + Narrow(MemberName(info, id));
   Host& host = TheHost();
+  host.callOrder.push_back(flags & (DISPATCH_PROPERTYPUT | DISPATCH_PROPERTYPUTREF) ? key + PutValue(params) : key);
   const int call = ++host.calls[key];
   for (const Fault& fault : host.faults)
     if (fault.member == key && fault.call == call) {
@@ -40,6 +62,14 @@ HRESULT InjectedFailure(const char* object, ITypeInfo* info, DISPID id, std::wst
       return fault.code;
     }
   return S_OK;
+}
+
+HRESULT RefuseMember(const char* object, const std::wstring& member, HRESULT code) {
+  const std::string key = std::string(object) + "." + Narrow(member);
+  Host& host = TheHost();
+  host.refusedMembers.push_back(key);
+  host.callOrder.push_back("refused " + key);
+  return code;
 }
 
 HRESULT HostFailure(const std::wstring& description, HRESULT code) {

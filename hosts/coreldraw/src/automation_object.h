@@ -13,12 +13,18 @@ namespace orvan::corelsim {
 // The type library embedded in this program; loaded once.
 ITypeInfo* TypeInfoOf(REFIID iid);
 
-// An injected failure for this call of Object.Member, counted per member; S_OK when none.
-HRESULT InjectedFailure(const char* object, ITypeInfo* info, DISPID id, std::wstring& description);
+// Records this call of Object.Member in the call order and counts it; answers the injected failure
+// for this call, S_OK when none.
+HRESULT RecordCall(const char* object, ITypeInfo* info, DISPID id, WORD flags, const DISPPARAMS* params,
+                   std::wstring& description);
+
+// Records a member the host does not offer (or not with the access asked for) and answers code.
+HRESULT RefuseMember(const char* object, const std::wstring& member, HRESULT code);
 
 // Raises a host error from inside a method: the description travels to the caller's EXCEPINFO.
 HRESULT HostFailure(const std::wstring& description, HRESULT code = E_FAIL);
 
+std::wstring MemberName(ITypeInfo* info, DISPID id);
 std::wstring Wide(const std::string& text);
 std::string Narrow(const std::wstring& text);
 std::string Narrow(BSTR text);
@@ -58,13 +64,15 @@ public:
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID, DISPID* ids) override {
-    return DispGetIDsOfNames(TypeInfoOf(__uuidof(I)), names, count, ids);
+    const HRESULT hr = DispGetIDsOfNames(TypeInfoOf(__uuidof(I)), names, count, ids);
+    if (hr == DISP_E_UNKNOWNNAME && names && count > 0 && names[0]) return RefuseMember(name_, names[0], hr);
+    return hr;
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID, LCID, WORD flags, DISPPARAMS* params, VARIANT* result,
                                    EXCEPINFO* exception, UINT* argError) override {
     ITypeInfo* info = TypeInfoOf(__uuidof(I));
     std::wstring description;
-    if (HRESULT injected = InjectedFailure(name_, info, id, description); injected != S_OK) {
+    if (HRESULT injected = RecordCall(name_, info, id, flags, params, description); injected != S_OK) {
       if (exception) {
         *exception = EXCEPINFO{};
         exception->scode = injected;
@@ -73,7 +81,10 @@ public:
       }
       return DISP_E_EXCEPTION;
     }
-    return DispInvoke(static_cast<I*>(this), info, id, flags, params, result, exception, argError);
+    const HRESULT hr = DispInvoke(static_cast<I*>(this), info, id, flags, params, result, exception, argError);
+    // A member offered only for setting (or only for reading) is not there for the other access.
+    if (hr == DISP_E_MEMBERNOTFOUND) return RefuseMember(name_, MemberName(info, id), hr);
+    return hr;
   }
 
 protected:

@@ -13,11 +13,6 @@ class ControlObject final : public AutomationObject<IControl> {
 public:
   ControlObject(std::shared_ptr<CommandBar> bar, std::string id)
       : AutomationObject("Control"), bar_(std::move(bar)), id_(std::move(id)) {}
-  HRESULT STDMETHODCALLTYPE get_ID(BSTR* id) override {
-    if (!id) return E_POINTER;
-    *id = SysAllocString(Wide(id_).c_str());
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE SetIcon2(BSTR file) override { return setIcon(file, "SetIcon2"); }
   HRESULT STDMETHODCALLTYPE SetCustomIcon(BSTR file) override { return setIcon(file, "SetCustomIcon"); }
 
@@ -78,11 +73,6 @@ public:
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override {
     if (!name) return E_POINTER;
     *name = SysAllocString(Wide(bar_->name).c_str());
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE get_Visible(VARIANT_BOOL* visible) override {
-    if (!visible) return E_POINTER;
-    *visible = bar_->visible ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL visible) override {

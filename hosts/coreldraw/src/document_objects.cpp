@@ -1,6 +1,7 @@
 // Documents, pages, layers, shapes and their fill, outline and colour objects. Every coordinate
 // goes in and out in the document's current unit and is kept in millimetres.
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "automation_object.h"
@@ -13,21 +14,9 @@ namespace {
 
 const wchar_t* kDeletedLayer = L"The layer has been deleted.";
 
-HRESULT PutBool(VARIANT_BOOL* out, bool value) {
-  if (!out) return E_POINTER;
-  *out = value ? VARIANT_TRUE : VARIANT_FALSE;
-  return S_OK;
-}
-
 HRESULT PutLong(long* out, long value) {
   if (!out) return E_POINTER;
   *out = value;
-  return S_OK;
-}
-
-HRESULT PutText(BSTR* out, const std::string& text) {
-  if (!out) return E_POINTER;
-  *out = SysAllocString(Wide(text).c_str());
   return S_OK;
 }
 
@@ -49,7 +38,6 @@ public:
     if (shape_) { shape_->cmyk = std::array<int, 4>{int(c), int(m), int(y), int(k)}; shape_->rgb.reset(); }
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return PutText(name, "colour"); }
 
 private:
   std::shared_ptr<Layer> layer_;
@@ -71,11 +59,6 @@ class OutlineObject final : public AutomationObject<IOutline> {
 public:
   OutlineObject(std::shared_ptr<Document> doc, std::shared_ptr<Shape> shape)
       : AutomationObject("Outline"), doc_(std::move(doc)), shape_(std::move(shape)) {}
-  HRESULT STDMETHODCALLTYPE get_Width(double* width) override {
-    if (!width) return E_POINTER;
-    *width = doc_->fromMm(shape_->outline);
-    return S_OK;
-  }
   HRESULT STDMETHODCALLTYPE put_Width(double width) override {
     if (!(width >= 0)) return HostFailure(L"An outline width cannot be negative.", E_INVALIDARG);
     shape_->outline = doc_->toMm(width);
@@ -94,7 +77,6 @@ public:
   ShapeObject(std::shared_ptr<Document> doc, std::shared_ptr<Shape> shape)
       : AutomationObject(shape ? "Shape" : "Selection"), doc_(std::move(doc)), shape_(std::move(shape)) {}
 
-  HRESULT STDMETHODCALLTYPE get_Type(BSTR* kind) override { return PutText(kind, shape_ ? shape_->kind : "selection"); }
   HRESULT STDMETHODCALLTYPE AddToSelection() override {
     if (HRESULT hr = alive(); FAILED(hr)) return hr;
     if (!shape_) return S_OK;
@@ -160,16 +142,22 @@ private:
 class LayerObject final : public AutomationObject<ILayer> {
 public:
   LayerObject(std::shared_ptr<Document> doc, std::shared_ptr<Layer> layer)
-      : AutomationObject("Layer"), doc_(std::move(doc)), layer_(std::move(layer)) {}
+      : AutomationObject("Layer"), doc_(std::move(doc)), layer_(std::move(layer)) {
+    Live()[layer_.get()] = this;
+  }
+  ~LayerObject() override { Live().erase(layer_.get()); }
+  // One object per layer while any is held, as the host hands out its own layer objects: the
+  // same layer reached twice is the same COM object.
+  static std::map<const Layer*, LayerObject*>& Live() {
+    static std::map<const Layer*, LayerObject*> live;
+    return live;
+  }
 
-  HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return PutText(name, layer_->name); }
-  HRESULT STDMETHODCALLTYPE get_Visible(VARIANT_BOOL* v) override { return PutBool(v, layer_->visible); }
   HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL v) override {
     if (layer_->deleted) return HostFailure(kDeletedLayer);
     layer_->visible = v != VARIANT_FALSE;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_Editable(VARIANT_BOOL* v) override { return PutBool(v, layer_->editable); }
   HRESULT STDMETHODCALLTYPE put_Editable(VARIANT_BOOL v) override {
     if (layer_->deleted) return HostFailure(kDeletedLayer);
     layer_->editable = v != VARIANT_FALSE;
@@ -178,9 +166,6 @@ public:
   HRESULT STDMETHODCALLTYPE get_Color(IDispatch** color) override {
     if (layer_->deleted) return HostFailure(kDeletedLayer);
     return Out(new ColorObject(layer_, nullptr), color);
-  }
-  HRESULT STDMETHODCALLTYPE get_Shapes(IDispatch** shapes) override {
-    return Out(new ShapesObject(doc_, layer_->shapes), shapes);
   }
   HRESULT STDMETHODCALLTYPE Delete() override {
     if (layer_->deleted) return HostFailure(kDeletedLayer);
@@ -255,6 +240,7 @@ private:
     s->id = TheHost().nextShapeId++;
     s->kind = kind;
     s->layer = layer_.get();
+    s->guidesLocked = !layer_->page->guides->editable && !(doc_->master && doc_->master->guides->editable);
     // New shapes start with the host's default outline, as in CorelDRAW: a hairline of 0.2 mm.
     s->outline = 0.2;
     layer_->shapes.push_back(s);
@@ -272,19 +258,12 @@ class LayersObject final : public AutomationObject<ILayers> {
 public:
   LayersObject(std::shared_ptr<Document> doc, std::shared_ptr<Page> page)
       : AutomationObject("Layers"), doc_(std::move(doc)), page_(std::move(page)) {}
-  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return PutLong(count, long(page_->layers.size())); }
-  HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDispatch** layer) override {
-    // Index 1 is the top layer, as the host's object manager lists them.
-    if (index < 1 || size_t(index) > page_->layers.size())
-      return HostFailure(L"There is no layer at index " + std::to_wstring(index) + L".", DISP_E_BADINDEX);
-    return Out(new LayerObject(doc_, page_->layers[page_->layers.size() - size_t(index)]), layer);
-  }
   HRESULT STDMETHODCALLTYPE Find(BSTR name, IDispatch** layer) override {
     if (!layer) return E_POINTER;
     *layer = nullptr;
     const std::string wanted = Narrow(name);
     for (auto it = page_->layers.rbegin(); it != page_->layers.rend(); ++it)
-      if ((*it)->name == wanted) return Out(new LayerObject(doc_, *it), layer);
+      if ((*it)->name == wanted) return Out(NewLayerObject(doc_, *it), layer);
     return S_OK;
   }
 
@@ -303,39 +282,23 @@ public:
     l->name = Narrow(name);
     l->page = page_.get();
     page_->layers.push_back(l);
-    return Out(new LayerObject(doc_, l), layer);
+    return Out(NewLayerObject(doc_, l), layer);
   }
   HRESULT STDMETHODCALLTYPE get_GuidesLayer(IDispatch** layer) override {
-    return Out(new LayerObject(doc_, page_->guides), layer);
+    return Out(NewLayerObject(doc_, page_->guides), layer);
   }
   HRESULT STDMETHODCALLTYPE get_Shapes(IDispatch** shapes) override {
     return Out(new ShapesObject(doc_, page_->shapes()), shapes);
   }
-  HRESULT STDMETHODCALLTYPE get_Index(LONG* index) override { return PutLong(index, page_->index); }
 
 private:
   std::shared_ptr<Document> doc_;
   std::shared_ptr<Page> page_;
 };
 
-class PagesObject final : public AutomationObject<IPages> {
-public:
-  explicit PagesObject(std::shared_ptr<Document> doc) : AutomationObject("Pages"), doc_(std::move(doc)) {}
-  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return PutLong(count, long(doc_->pages.size())); }
-  HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDispatch** page) override {
-    if (index < 1 || size_t(index) > doc_->pages.size())
-      return HostFailure(L"There is no page " + std::to_wstring(index) + L".", DISP_E_BADINDEX);
-    return Out(new PageObject(doc_, doc_->pages[size_t(index - 1)]), page);
-  }
-
-private:
-  std::shared_ptr<Document> doc_;
-};
-
 class DocumentObject final : public AutomationObject<IDocument> {
 public:
   explicit DocumentObject(std::shared_ptr<Document> doc) : AutomationObject("Document"), doc_(std::move(doc)) {}
-  HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override { return PutText(name, doc_->name); }
   HRESULT STDMETHODCALLTYPE BeginCommandGroup(BSTR name) override {
     doc_->groups.push_back({Narrow(name), false});
     ++doc_->openGroups;
@@ -366,7 +329,6 @@ public:
     return Out(new PageObject(doc_, doc_->pages.at(size_t(doc_->activePage))), page);
   }
   HRESULT STDMETHODCALLTYPE get_MasterPage(IDispatch** page) override { return Out(new PageObject(doc_, doc_->master), page); }
-  HRESULT STDMETHODCALLTYPE get_Pages(IDispatch** pages) override { return Out(new PagesObject(doc_), pages); }
   HRESULT STDMETHODCALLTYPE get_Shapes(IDispatch** shapes) override {
     return Out(new ShapesObject(doc_, doc_->shapes()), shapes);
   }
@@ -390,6 +352,10 @@ IDispatch* NewPageObject(std::shared_ptr<Document> document, std::shared_ptr<Pag
   return new PageObject(std::move(document), std::move(page));
 }
 IDispatch* NewLayerObject(std::shared_ptr<Document> document, std::shared_ptr<Layer> layer) {
+  if (auto known = LayerObject::Live().find(layer.get()); known != LayerObject::Live().end()) {
+    known->second->AddRef();
+    return known->second;
+  }
   return new LayerObject(std::move(document), std::move(layer));
 }
 IDispatch* NewShapeObject(std::shared_ptr<Document> document, std::shared_ptr<Shape> shape) {

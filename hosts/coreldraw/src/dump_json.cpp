@@ -20,6 +20,7 @@ json ShapeJson(const Shape& s) {
   if (s.kind == "rectangle") j["geometry"] = {{"x", s.x}, {"y", s.y}, {"w", s.w}, {"h", s.h}};
   if (s.kind == "polygon") j["geometry"] = {{"points", s.vertices}};
   if (!s.call.empty()) j["call"] = s.call;
+  if (s.guidesLocked) j["guidesLocked"] = *s.guidesLocked;
   if (s.cmyk) j["fill"] = {{"cmyk", *s.cmyk}};
   else if (s.rgb) j["fill"] = {{"rgb", *s.rgb}};
   return j;
@@ -71,6 +72,15 @@ json DumpHost() {
   }
   json commands = json::array();
   for (const auto& c : host.commands) commands.push_back({{"id", c.id}, {"caption", c.caption}, {"tooltip", c.tooltip}});
+  json dialogCalls = json::array();
+  for (const auto& d : host.dialogCalls) {
+    json call = {{"kind", d.kind}, {"owner", d.owner}, {"caption", d.caption}, {"style", d.style}};
+    if (d.kind == "message") call["text"] = d.text;
+    if (d.kind == "save")
+      call.update({{"filter", d.filter}, {"filterIndex", d.filterIndex}, {"maxFile", d.maxFile},
+                   {"defaultExtension", d.defaultExtension}, {"initialFile", d.initialFile}});
+    dialogCalls.push_back(call);
+  }
   int activeIndex = 0;
   for (size_t i = 0; i < host.documents.size(); ++i)
     if (host.documents[i] == host.activeDocument) activeIndex = int(i) + 1;
@@ -89,7 +99,10 @@ json DumpHost() {
           {"pdfsPublished", host.pdfs},
           {"readyReads", host.readyReads},
           {"hostErrors", host.hostErrors},
-          {"calls", host.calls}};
+          {"calls", host.calls},
+          {"callOrder", host.callOrder},
+          {"refusedMembers", host.refusedMembers},
+          {"dialogCalls", dialogCalls}};
 }
 
 // Dialog texts come in the ANSI code page; the dump is UTF-8.

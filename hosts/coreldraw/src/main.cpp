@@ -41,6 +41,13 @@ HWND MakeMainWindow() {
   return window;
 }
 
+// The document's window inside the main window: what ActiveWindow answers, so that a dialog
+// owned by it can be told from one owned by the main window.
+HWND MakeDocumentWindow(HWND mainWindow) {
+  return CreateWindowW(L"STATIC", L"Document", WS_CHILD | WS_VISIBLE, 0, 0, 600, 400, mainWindow, nullptr,
+                       GetModuleHandleW(nullptr), nullptr);
+}
+
 std::vector<orvan::scripted::Rule> Script(const Options& o) {
   std::vector<orvan::scripted::Rule> rules;
   for (const auto& a : o.answers) rules.push_back(orvan::scripted::ParseRule(a));
@@ -79,6 +86,7 @@ int Run() {
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   host.executable = Narrow(std::wstring(self));
   host.mainWindow = MakeMainWindow();
+  host.documentWindow = MakeDocumentWindow(host.mainWindow);
   LoadState(options.state);
   if (!options.doc.empty()) LoadArtwork(options.doc);
 

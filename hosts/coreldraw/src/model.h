@@ -32,6 +32,9 @@ struct Shape {
   std::optional<std::array<int, 4>> cmyk;
   std::optional<std::array<int, 3>> rgb;  // artwork colour when not CMYK
   double outline = 0;                     // outline width, millimetres
+  // For shapes a plug-in drew: whether the guides layers of the page and of the master page
+  // were locked, so that the drawing could not snap to or pick up a guideline.
+  std::optional<bool> guidesLocked;
   Layer* layer = nullptr;
   bool deleted = false;
 
@@ -108,6 +111,20 @@ struct PluginCommand {
   std::string id, caption, tooltip;
 };
 
+// A message box or save dialog the plug-in asked Windows for, as the plug-in asked for it.
+struct DialogCall {
+  std::string kind;     // "message" or "save"
+  std::string owner;    // "main", "active", "none", or the handle in hex
+  std::string caption;  // the title of a save dialog
+  std::string text;     // message boxes
+  unsigned long style = 0;  // message box style, or the save dialog's flags
+  std::vector<std::string> filter;  // save dialog: description, pattern, ...
+  unsigned long filterIndex = 0;
+  unsigned long maxFile = 0;
+  std::string defaultExtension;
+  std::string initialFile;
+};
+
 struct Fault {
   std::string member;  // "Object.Member"
   int call = 1;        // the call that fails, counting from 1
@@ -119,6 +136,7 @@ struct Host {
   int notReadyReads = 0;
   int readyReads = 0;
   HWND mainWindow = nullptr;
+  HWND documentWindow = nullptr;  // what ActiveWindow answers while a document is open
   std::string executable;
 
   std::vector<std::shared_ptr<Document>> documents;
@@ -140,6 +158,9 @@ struct Host {
   std::vector<Fault> faults;
   std::map<std::string, int> calls;  // "Object.Member" -> number of calls
   std::vector<std::string> hostErrors;  // descriptions of the errors the host raised
+  std::vector<std::string> callOrder;   // "Object.Member", "Object.Member=value", "refused ...", "dialog ..."
+  std::vector<std::string> refusedMembers;  // members asked for that the host does not offer
+  std::vector<DialogCall> dialogCalls;
   int nextShapeId = 1;
 
   std::shared_ptr<Document> newDocument(const std::string& name);

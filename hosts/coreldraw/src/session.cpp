@@ -8,6 +8,7 @@
 
 #include "automation_object.h"
 #include "objects.h"
+#include "plugin_dialogs.h"
 #include "plugin_interface.h"
 
 namespace orvan::corelsim {
@@ -182,6 +183,7 @@ json RunSession(const Options& options) {
     return record;
   }
   record["loaded"] = true;
+  WatchPluginDialogs(module);
   auto attach = reinterpret_cast<corel::AttachPluginFunction>(GetProcAddress(module, "AttachPlugin"));
   if (!attach) {
     record["attachExport"] = false;
