@@ -51,8 +51,11 @@ bool Session::start(const std::string& file) {
     host_.pluginModule = nullptr;
     return false;
   }
-  for (const Notifier& n : host_.plugin.notifiers)
-    if (n.type == kAIApplicationStartedNotifier) notify(n.type);
+  // By index and by copy: the plug-in may add notifiers while it is notified.
+  for (std::size_t i = 0; i < host_.plugin.notifiers.size(); ++i) {
+    const std::string type = host_.plugin.notifiers[i].type;
+    if (type == kAIApplicationStartedNotifier) notify(type);
+  }
   return true;
 }
 
