@@ -1,11 +1,10 @@
 // The template, PDF and palette commands of Tablebar.cpg in the simulated CorelDRAW, with the
 // home folder in the registry views a setup program writes, and real save dialogs.
 #include <windows.h>
+#include <commdlg.h>
 #include <shlobj.h>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include "corel_station.h"
 #include "registry_sandbox.h"
@@ -40,8 +39,38 @@ protected:
     registry.setString(HKEY_LOCAL_MACHINE, kHomeKey, valueName, home, view);
     return home;
   }
+  // The shared data folder of CorelDRAW 2018 and later with both palettes; removed at the end.
+  std::string SharedPalettes() {
+    sharedFolder_ = SpecialFolder(CSIDL_COMMON_APPDATA) + "\\Orvan Palettes";
+    orvan::test::FolderTree::removeAll(sharedFolder_);
+    orvan::test::FolderTree::writeFile(sharedFolder_ + "\\Corel\\Q_series.xml", kPalette);
+    orvan::test::FolderTree::writeFile(sharedFolder_ + "\\Corel\\Q_series_CutContour.xml", kPalette);
+    return sharedFolder_;
+  }
+  // The palette settings of product for version, with valueName naming a folder below the
+  // documents folder that this test owns (made when asked); both products' settings of that
+  // version are cleared first. Gives the folder's full path.
+  std::string MyPalettes(long version, const char* product = "CorelDRAW", const char* valueName = "MyPalettes",
+                         bool makeFolder = true) {
+    const std::string scratch = "orvan-tests-" + std::to_string(GetCurrentProcessId());
+    documentsScratch_ = SpecialFolder(CSIDL_PERSONAL) + "\\" + scratch;
+    const std::string target = documentsScratch_ + "\\Palettes";
+    if (makeFolder) orvan::test::FolderTree::makeFolders(target);
+    const std::string corel = "SOFTWARE\\Corel\\", versionKey = "\\" + std::to_string(version) + ".0";
+    for (const char* p : {"CorelDRAW", "Corel DESIGNER"}) RegistrySandbox::removeTree(HKEY_CURRENT_USER, corel + p + versionKey);
+    registry.setString(HKEY_CURRENT_USER, corel + product + versionKey + "\\Draw\\Application Preferences\\Color Palettes",
+                       valueName, scratch + "\\Palettes");
+    return target;
+  }
+  void TearDown() override {
+    if (!documentsScratch_.empty()) orvan::test::FolderTree::removeAll(documentsScratch_);
+    if (!sharedFolder_.empty()) orvan::test::FolderTree::removeAll(sharedFolder_);
+  }
   CorelStation station;
   RegistrySandbox registry;
+
+private:
+  std::string documentsScratch_, sharedFolder_;
 };
 
 TEST_F(CorelCommands, TemplateFromTheHomeFolderInThe32BitView) {
@@ -56,8 +85,14 @@ TEST_F(CorelCommands, TemplateFromTheHomeFolderInThe32BitView) {
 
 struct NotInstalledCase {
   const char* name;
-  int valueLength;  // bytes without the terminating zero; -1: no key
+  int valueLength;  // bytes without the terminating zero; -1: no value
+  // The key the plug-in opens first exists without the value, while the view it tries next holds
+  // a good one: the first key found is the one read.
+  bool keyWithoutValue = false;
 };
+
+// The view the plug-in opens the home key in first (its own), and the other one.
+constexpr RegView kOtherView = sizeof(void*) == 8 ? RegView::Bits32 : RegView::Bits64;
 
 class CorelTemplateRefused : public CorelCommands, public ::testing::WithParamInterface<NotInstalledCase> {};
 
@@ -65,17 +100,26 @@ TEST_P(CorelTemplateRefused, SaysNotInstalledAndMakesNoDocument) {
   if (GetParam().valueLength >= 0)
     registry.setString(HKEY_LOCAL_MACHINE, kHomeKey, "Homedir", "C:\\" + std::string(size_t(GetParam().valueLength) - 3, 'h'),
                        RegView::Bits64);
+  if (GetParam().keyWithoutValue) {
+    registry.setString(HKEY_LOCAL_MACHINE, kHomeKey, "Version", "1.0", RegView::Own);
+    Home(kOtherView, "Homedir");
+  }
   const json dump = station.run({"--event", "command:LoadNewTemplate"});
   const auto errors = Dialogs(dump, "Error");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]["texts"][0], "Orvan Cutbench is not installed");
+  const auto calls = DialogCalls(dump, "Error");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]["owner"], "main");
+  EXPECT_EQ(calls[0]["style"], MB_OK | MB_ICONERROR);
   EXPECT_TRUE(dump["documentsFromTemplates"].empty());
   EXPECT_TRUE(dump["documents"].empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, CorelTemplateRefused,
                          ::testing::Values(NotInstalledCase{"NoKey", -1}, NotInstalledCase{"Value281Bytes", 280},
-                                           NotInstalledCase{"TemplatePathTooLong", 260}),
+                                           NotInstalledCase{"TemplatePathTooLong", 260},
+                                           NotInstalledCase{"KeyWithoutValueInTheFirstView", -1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CorelCommands, HomeFolderExampleGivesTheTemplatePath) {
@@ -126,6 +170,18 @@ TEST_P(CorelPublishPdf, WritesWhatTheUserChose) {
   ASSERT_EQ(dump["dialogs"].size(), 1u) << dump["dialogs"].dump();
   const json& dialog = dump["dialogs"][0];
   EXPECT_EQ(dialog["caption"], "Publish to PDF");
+  const auto asked = DialogCalls(dump, "Publish to PDF");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0]["kind"], "save");
+  EXPECT_EQ(asked[0]["owner"], "active") << "owned by the application's active window";
+  EXPECT_EQ(asked[0]["filter"], json({"PDF - Portable Document Format (*.pdf)", "*.pdf"}));
+  EXPECT_EQ(asked[0]["filterIndex"], 1);
+  EXPECT_EQ(asked[0]["maxFile"], 280);
+  EXPECT_EQ(asked[0]["initialFile"], "");
+  EXPECT_EQ(asked[0]["defaultExtension"], "pdf");
+  // A save dialog cannot demand an existing file (Windows would refuse every new name): the
+  // folder must exist, and an existing file is replaced without a question.
+  EXPECT_EQ(asked[0]["style"], OFN_PATHMUSTEXIST);
   if (c.written.empty()) {
     EXPECT_TRUE(dump["pdfsPublished"].empty());
     return;
@@ -142,6 +198,28 @@ INSTANTIATE_TEST_SUITE_P(Names, CorelPublishPdf,
                                            PdfCase{"NewFileWithExtension", "new.pdf", "new.pdf", false},
                                            PdfCase{"ExistingFileReplacedWithoutQuestion", "old.pdf", "old.pdf", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A document command chosen while no document is open (the host asked for its state before the
+// document was closed): one error owned by the main window, nothing asked, made or published.
+class CorelCommandWithoutDocument : public CorelCommands, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CorelCommandWithoutDocument, IsRefusedWithOneError) {
+  const json dump = station.run({"--doc", station.artwork(Artwork({Rectangle(0, 0, 100, 50)})), "--save-as",
+                                 station.tree().path("out.pdf"), "--event", "selection", "--event", "closed",
+                                 "--event", std::string("command:") + GetParam()});
+  EXPECT_EQ(dump["session"]["events"][2]["results"][0], "0x00000000");
+  const auto calls = DialogCalls(dump, "Error");
+  ASSERT_EQ(calls.size(), 1u) << dump["dialogCalls"].dump();
+  EXPECT_EQ(calls[0]["owner"], "main");
+  EXPECT_EQ(dump["dialogCalls"].size(), 1u) << "no save dialog";
+  EXPECT_TRUE(dump["pdfsPublished"].empty());
+  EXPECT_EQ(dump["documents"].size(), 1u);
+  EXPECT_TRUE(dump["documents"][0]["commandGroups"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CorelCommandWithoutDocument,
+                         ::testing::Values("SetCutrixMarkers", "SetCutrixMarkersAndSquares", "PublishToPDF"),
+                         [](const auto& info) { return std::string(info.param); });
 
 // ---------------------------------------------------------------------------------------------
 // Palettes at start-up
@@ -186,40 +264,110 @@ TEST_F(CorelCommands, MalformedPaletteIsRefusedByTheHost) {
 
 TEST_F(CorelCommands, V2022OpensFromTheSharedDataFolder) {
   Home();
-  const std::string shared = SpecialFolder(CSIDL_COMMON_APPDATA) + "\\Orvan Palettes";
-  orvan::test::FolderTree::removeAll(shared);
-  orvan::test::FolderTree::writeFile(shared + "\\Corel\\Q_series.xml", kPalette);
-  orvan::test::FolderTree::writeFile(shared + "\\Corel\\Q_series_CutContour.xml", kPalette);
+  const std::string shared = SharedPalettes();
   const json dump = station.run({"--version", "24", "--event", "started"});
-  orvan::test::FolderTree::removeAll(shared);
   EXPECT_EQ(dump["palettesOpened"], json({shared + "\\Corel\\Q_series.xml", shared + "\\Corel\\Q_series_CutContour.xml"}));
   EXPECT_TRUE(dump["dialogs"].empty());
 }
 
-class CorelPaletteCopies : public CorelCommands, public ::testing::WithParamInterface<const char*> {};
+struct PaletteCopyCase {
+  const char* name;
+  const char* product;
+  long version;
+};
+
+class CorelPaletteCopies : public CorelCommands, public ::testing::WithParamInterface<PaletteCopyCase> {};
 
 TEST_P(CorelPaletteCopies, X8CopiesIntoMyPalettesAndOpensTheCopies) {
   Home();
-  const std::string relative = "orvan-tests-" + std::to_string(GetCurrentProcessId()) + "\\Palettes";
-  const std::string documents = SpecialFolder(CSIDL_PERSONAL);
-  const std::string target = documents + "\\" + relative;
-  orvan::test::FolderTree::makeFolders(target);
-  const std::string key = std::string("SOFTWARE\\Corel\\") + GetParam() + "\\18.0\\Draw\\Application Preferences\\Color Palettes";
-  for (const char* product : {"CorelDRAW", "Corel DESIGNER"})
-    RegistrySandbox::removeTree(HKEY_CURRENT_USER, std::string("SOFTWARE\\Corel\\") + product + "\\18.0");
-  registry.setString(HKEY_CURRENT_USER, key, "MyPalettes", relative);
-  const json dump = station.run({"--version", "18", "--event", "started"});
-  orvan::test::FolderTree::removeAll(documents + "\\orvan-tests-" + std::to_string(GetCurrentProcessId()));
+  const std::string target = MyPalettes(GetParam().version, GetParam().product);
+  const json dump = station.run({"--version", std::to_string(GetParam().version), "--event", "started"});
   EXPECT_EQ(dump["palettesOpened"], json({target + "\\Q_series.xml", target + "\\Q_series_CutContour.xml"}));
   EXPECT_TRUE(dump["dialogs"].empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Products, CorelPaletteCopies, ::testing::Values("CorelDRAW", "Corel DESIGNER"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Products, CorelPaletteCopies,
+                         ::testing::Values(PaletteCopyCase{"CorelDRAW", "CorelDRAW", 18},
+                                           PaletteCopyCase{"CorelDESIGNER", "Corel DESIGNER", 18},
+                                           PaletteCopyCase{"X7", "CorelDRAW", 17},
+                                           PaletteCopyCase{"V2017", "CorelDRAW", 19}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The versions at the edges of the copy range open the files where they lie, or nothing at all.
+struct PaletteSourceCase {
+  const char* name;
+  long version;
+  bool fromSharedFolder;  // false: nothing is opened
+};
+
+class CorelPaletteSource : public CorelCommands, public ::testing::WithParamInterface<PaletteSourceCase> {};
+
+TEST_P(CorelPaletteSource, OpensWhereTheVersionKeepsThem) {
+  Home();
+  const std::string shared = SharedPalettes();
+  const json dump = station.run({"--version", std::to_string(GetParam().version), "--event", "started"});
+  const json expected = GetParam().fromSharedFolder
+                            ? json({shared + "\\Corel\\Q_series.xml", shared + "\\Corel\\Q_series_CutContour.xml"})
+                            : json::array();
+  EXPECT_EQ(dump["palettesOpened"], expected);
+  EXPECT_TRUE(dump["dialogs"].empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, CorelPaletteSource,
+                         ::testing::Values(PaletteSourceCase{"X3", 13, false}, PaletteSourceCase{"V2018", 20, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+enum class PaletteSetup { NoMyPalettesValue, NoPaletteFolder, SecondFileMissing, HomeKeyWithoutValue };
+
+struct PaletteFailureCase {
+  const char* name;
+  long version;
+  PaletteSetup setup;
+  const char* message;
+  size_t opened;
+};
+
+class CorelPaletteFailure : public CorelCommands, public ::testing::WithParamInterface<PaletteFailureCase> {};
+
+TEST_P(CorelPaletteFailure, ShowsOneErrorOwnedByTheMainWindowAndStops) {
+  const auto& c = GetParam();
+  switch (c.setup) {
+    case PaletteSetup::NoMyPalettesValue:
+      Home();
+      MyPalettes(c.version, "CorelDRAW", "PaletteFolder");
+      break;
+    case PaletteSetup::NoPaletteFolder:
+      Home();
+      MyPalettes(c.version, "CorelDRAW", "MyPalettes", false);
+      break;
+    case PaletteSetup::SecondFileMissing:
+      DeleteFileA((Home() + "\\Corel\\Q_series_CutContour.xml").c_str());
+      MyPalettes(c.version);
+      break;
+    case PaletteSetup::HomeKeyWithoutValue:
+      registry.setString(HKEY_LOCAL_MACHINE, kHomeKey, "Version", "1.0", RegView::Own);
+      Home(kOtherView);
+      break;
+  }
+  const json dump = station.run({"--version", std::to_string(c.version), "--event", "started"});
+  const auto calls = DialogCalls(dump, "Error");
+  ASSERT_EQ(calls.size(), 1u) << dump["dialogCalls"].dump();
+  EXPECT_EQ(calls[0]["text"], c.message);
+  EXPECT_EQ(calls[0]["owner"], "main");
+  EXPECT_EQ(dump["palettesOpened"].size(), c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, CorelPaletteFailure,
+    ::testing::Values(
+        PaletteFailureCase{"MyPalettesMissing", 18, PaletteSetup::NoMyPalettesValue, "CorelDRAW is not correctly installed", 0},
+        PaletteFailureCase{"CopyIntoAMissingFolder", 17, PaletteSetup::NoPaletteFolder,
+                           "Failed to copy Q series palette to My Palletes", 0},
+        PaletteFailureCase{"SecondCopyFails", 19, PaletteSetup::SecondFileMissing,
+                           "Failed to copy Q series palette to My Palletes", 1},
+        PaletteFailureCase{"HomeKeyWithoutValue", 16, PaletteSetup::HomeKeyWithoutValue,
+                           "Orvan Cutbench is not correctly installed", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CorelCommands, X8WithoutPaletteSettingsAsksForAProperInstallation) {
   Home();

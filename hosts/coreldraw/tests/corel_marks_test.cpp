@@ -161,6 +161,7 @@ TEST(CorelMarks, EveryShapeBlackWithoutOutlineOnLockedBlackLayersInOneUndoStep) 
     for (const auto& s : layer["shapes"]) {
       EXPECT_EQ(s["fill"]["cmyk"], json({0, 0, 0, 100})) << s.dump();
       EXPECT_EQ(s["outline"], 0.0) << s.dump();
+      EXPECT_EQ(s["guidesLocked"], true) << "drawn while a guides layer was editable: " << s.dump();
     }
   }
   const json& doc = dump["documents"][0];
@@ -201,6 +202,23 @@ TEST(CorelMarks, EmptyActivePageIsRefusedAndLeftAsItWas) {
   const json& doc = dump["documents"][0];
   EXPECT_TRUE(doc["commandGroups"].empty());
   EXPECT_EQ(doc["unit"], 1);
+}
+
+TEST(CorelMarks, PageHoldingOnlyEarlierMarksGetsTheWarningAndLosesTheStaleMarks) {
+  CorelStation station;
+  json artwork = Artwork({});
+  artwork["pages"][0]["layers"].push_back(
+      {{"name", "Regmark"}, {"shapes", json::array({{{"kind", "ellipse"}, {"cx", 900}, {"cy", 900}, {"rx", 2.5}}})}});
+  const json dump = RunMarks(station, artwork, {"SetCutrixMarkers"});
+  const auto warnings = DialogCalls(dump, "Warning");
+  ASSERT_EQ(warnings.size(), 1u) << dump["dialogCalls"].dump();
+  EXPECT_EQ(warnings[0]["owner"], "main");
+  EXPECT_TRUE(FindLayer(dump, "Regmark")["shapes"].empty());
+  const json& doc = dump["documents"][0];
+  EXPECT_EQ(doc["openCommandGroups"], 0);
+  EXPECT_EQ(doc["unit"], 1);
+  EXPECT_EQ(doc["activeLayer"], "Layer 1");
+  EXPECT_TRUE(doc["pages"][0]["guidesLayer"]["editable"]);
 }
 
 struct MarkFaultCase {
@@ -244,7 +262,97 @@ TEST(CorelMarks, LayerLookupErrorIsShownAsIdAndTheCommandGoesOn) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]["texts"][0].get<std::string>().rfind("Error: ", 0), 0u);
   EXPECT_EQ(Centres(FindLayer(dump, "Regmark"), "ellipse").size(), 4u);
+  const auto calls = DialogCalls(dump, "ID");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]["owner"], "main");
 }
+
+// Every lookup of a mark layer by name, on a first and on a later run, follows the same rule.
+struct LookupFaultCase {
+  const char* name;
+  std::vector<std::string> commands;
+  const char* fault;
+};
+
+class CorelLayerLookupFault : public ::testing::TestWithParam<LookupFaultCase> {};
+
+TEST_P(CorelLayerLookupFault, IsShownAsIdOwnedByTheMainWindowAndTheCommandGoesOn) {
+  CorelStation station;
+  std::vector<std::string> args = {"--doc", station.artwork(Artwork({Rectangle(0, 0, 200, 100)})), "--fail",
+                                   GetParam().fault};
+  for (const auto& c : GetParam().commands) args.insert(args.end(), {"--event", "command:" + c});
+  const json dump = station.run(args);
+  const auto calls = DialogCalls(dump, "ID");
+  ASSERT_EQ(calls.size(), 1u) << dump["dialogCalls"].dump();
+  EXPECT_EQ(calls[0]["text"].get<std::string>().rfind("Error: ", 0), 0u);
+  EXPECT_EQ(calls[0]["owner"], "main");
+  EXPECT_TRUE(Dialogs(dump, "Error").empty());
+  const json& doc = dump["documents"][0];
+  EXPECT_EQ(doc["commandGroups"].size(), GetParam().commands.size());
+  EXPECT_EQ(doc["openCommandGroups"], 0);
+  EXPECT_GE(Centres(FindLayer(dump, "Regmark"), "ellipse").size(), 4u) << "the marks are drawn all the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, CorelLayerLookupFault,
+    ::testing::Values(LookupFaultCase{"FirstLookupOfAPlainRun", {"SetCutrixMarkers"}, "Layers.Find@1=0x80004005"},
+                      LookupFaultCase{"SquaresLookupOfASquaresRun", {"SetCutrixMarkersAndSquares"}, "Layers.Find@2=0x80004005"},
+                      LookupFaultCase{"FirstLookupOfASecondRun", {"SetCutrixMarkersAndSquares", "SetCutrixMarkers"},
+                                      "Layers.Find@3=0x80004005"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Later runs on the same page replace the earlier marks, whatever command made them.
+struct RepeatCase {
+  const char* name;
+  std::vector<std::string> commands;
+  int staleRegmarkLayers;  // "Regmark" layers the page holds before the first run
+};
+
+class CorelMarkRepeats : public ::testing::TestWithParam<RepeatCase> {};
+
+TEST_P(CorelMarkRepeats, LeaveTheMarksOfTheLastRunOnly) {
+  CorelStation station;
+  json artwork = Artwork({Rectangle(0, 0, 200, 100)});
+  for (int i = 0; i < GetParam().staleRegmarkLayers; ++i)
+    artwork["pages"][0]["layers"].push_back(
+        {{"name", "Regmark"}, {"shapes", json::array({{{"kind", "ellipse"}, {"cx", 900 + i}, {"cy", 900}, {"rx", 2.5}}})}});
+  const json dump = RunMarks(station, artwork, GetParam().commands);
+  EXPECT_TRUE(dump["dialogs"].empty()) << dump["dialogs"].dump();
+  const std::vector<Point> frame = {{-12.5, -7.5}, {-12.5, 97.5}, {212.5, 2.5}, {212.5, 107.5}};
+  int regmarkLayers = 0, squaresLayers = 0;
+  for (const auto& l : dump["documents"][0]["pages"][0]["layers"]) {
+    regmarkLayers += l["name"] == "Regmark";
+    squaresLayers += l["name"] == "Cut Out Squares";
+  }
+  EXPECT_EQ(regmarkLayers, 1);
+  ExpectPoints(Centres(FindLayer(dump, "Regmark"), "ellipse"), frame);
+  const bool squares = GetParam().commands.back() == "SetCutrixMarkersAndSquares";
+  EXPECT_EQ(squaresLayers, squares ? 1 : 0);
+  if (squares) ExpectPoints(Centres(FindLayer(dump, "Cut Out Squares"), "rectangle"), frame);
+  for (const char* name : {"Regmark", "Cut Out Squares"}) {
+    const json layer = FindLayer(dump, name);
+    if (layer.is_null()) continue;
+    for (const auto& s : layer["shapes"]) EXPECT_EQ(s["guidesLocked"], true) << name << ": " << s.dump();
+  }
+  const json& doc = dump["documents"][0];
+  EXPECT_EQ(doc["commandGroups"].size(), GetParam().commands.size());
+  EXPECT_EQ(doc["openCommandGroups"], 0);
+  EXPECT_EQ(doc["unit"], 1);
+  EXPECT_EQ(doc["activeLayer"], "Layer 1");
+  EXPECT_TRUE(doc["pages"][0]["guidesLayer"]["editable"]);
+  EXPECT_TRUE(doc["masterPage"]["guidesLayer"]["editable"]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CorelMarkRepeats,
+    ::testing::Values(
+        RepeatCase{"PlainThreeTimes", {"SetCutrixMarkers", "SetCutrixMarkers", "SetCutrixMarkers"}, 0},
+        RepeatCase{"SquaresThreeTimes",
+                   {"SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares"}, 0},
+        RepeatCase{"PlainAfterSquares", {"SetCutrixMarkersAndSquares", "SetCutrixMarkers", "SetCutrixMarkers"}, 0},
+        RepeatCase{"SquaresAfterPlain", {"SetCutrixMarkers", "SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares"}, 0},
+        RepeatCase{"PageWithTwoRegmarkLayers", {"SetCutrixMarkers"}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace orvan::corel::test

@@ -1,6 +1,10 @@
 // Tablebar.cpg in the simulated CorelDRAW: attach and reference counts, session start and stop,
 // the event switch, the toolbar, and host errors at every step of the start and the stop.
+#include <windows.h>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "corel_station.h"
 
@@ -157,6 +161,10 @@ TEST(CorelStart, OlderHostIsAskedUntilReadyWithRetry) {
   EXPECT_EQ(warnings[0]["texts"][0], "Corel is not initialised yet");
   EXPECT_EQ(warnings[0]["icon"], "warning");
   EXPECT_EQ(warnings[0]["buttons"], json({"Retry", "Cancel"}));
+  for (const auto& call : DialogCalls(dump, "Warning")) {
+    EXPECT_EQ(call["owner"], "main");
+    EXPECT_EQ(call["style"], MB_RETRYCANCEL | MB_ICONWARNING);
+  }
   EXPECT_EQ(dump["readyReads"], 3);
   EXPECT_EQ(dump["session"]["startSession"], "0x00000000");
   EXPECT_EQ(dump["eventsAdvised"].size(), 1u);
@@ -235,6 +243,9 @@ TEST(CorelToolbar, BarWithThreeButtonsIsAnnouncedAndRebuilt) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]["texts"][0], "toolbar is being re\u00efnstalled");
   EXPECT_EQ(boxes[0]["buttons"], json({"OK"}));
+  const auto calls = DialogCalls(dump, "Installation toolbar");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]["owner"], "none");
   EXPECT_EQ(BarsNamed(dump, kToolbar), 1);
   EXPECT_EQ(ControlIds(Bar(dump, kToolbar)), kIds);
 }
@@ -291,6 +302,8 @@ TEST(CorelToolbar, MissingIconEndsTheStartSilently) {
 struct LegacyCase {
   const char* name;
   std::vector<std::string> bars;
+  // A host error that ends the palette routine, which runs first; the old bars go all the same.
+  const char* paletteFault = nullptr;
 };
 
 class CorelLegacyBars : public ::testing::TestWithParam<LegacyCase> {};
@@ -299,7 +312,9 @@ TEST_P(CorelLegacyBars, StartedEventDeletesScriboAndCutrix) {
   CorelStation station;
   std::vector<std::pair<std::string, std::vector<std::string>>> bars;
   for (const auto& name : GetParam().bars) bars.push_back({name, {"x"}});
-  const json dump = station.run({"--state", State(station, bars), "--event", "started"});
+  std::vector<std::string> args = {"--state", State(station, bars), "--event", "started"};
+  if (GetParam().paletteFault) args.insert(args.end(), {"--fail", GetParam().paletteFault});
+  const json dump = station.run(args);
   std::vector<std::string> left;
   for (const auto& b : dump["commandBars"]) left.push_back(b["name"]);
   std::vector<std::string> expected;
@@ -307,7 +322,16 @@ TEST_P(CorelLegacyBars, StartedEventDeletesScriboAndCutrix) {
     if (name != "Scribo" && name != "Cutrix") expected.push_back(name);
   expected.push_back(kToolbar);
   EXPECT_EQ(left, expected);
-  EXPECT_TRUE(dump["hostErrors"].empty()) << "no bar is looked up past the end";
+  EXPECT_EQ(dump["hostErrors"].size(), GetParam().paletteFault ? 1u : 0u) << "no bar is looked up past the end";
+  if (!GetParam().paletteFault) return;
+  const auto errors = DialogCalls(dump, "Error");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0]["owner"], "main");
+  // The palette routine's failure is reported where it happened, before the bars are removed.
+  const auto& order = dump["callOrder"];
+  const auto at = [&](const std::string& entry) { return std::find(order.begin(), order.end(), entry) - order.begin(); };
+  EXPECT_LT(at("dialog message Error"), at("CommandBar.Delete"));
+  EXPECT_LT(at("CommandBar.Delete"), static_cast<std::ptrdiff_t>(order.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -315,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LegacyCase{"ScriboThenCutrix", {"Standard", "Scribo", "Cutrix", "Toolbox"}},
                       LegacyCase{"CutrixThenScribo", {"Cutrix", "Scribo", "Standard"}},
                       LegacyCase{"ScriboLast", {"Standard", "Toolbox", "Scribo"}},
-                      LegacyCase{"OtherCaseStays", {"scribo", "CUTRIX", "Standard"}}),
+                      LegacyCase{"OtherCaseStays", {"scribo", "CUTRIX", "Standard"}},
+                      LegacyCase{"AfterTheFailedPaletteRoutine", {"Scribo", "Standard", "Cutrix"},
+                                 "Application.AppWindow@1=0x80004005"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------------------------
@@ -366,6 +392,9 @@ TEST_P(CorelStopFault, IsShownWithTheHostDescription) {
   EXPECT_EQ(errors[0]["texts"][0], "Injected failure of " + member + " (call " +
                                        std::string(GetParam().fault).substr(member.size() + 1, 1) + ")");
   EXPECT_EQ(errors[0]["icon"], "error");
+  const auto calls = DialogCalls(dump, "Error");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0]["owner"], "none");
   EXPECT_EQ(dump["session"]["stopSession"], "0x00000000");
   EXPECT_EQ(dump["pluginCommands"].size(), GetParam().commandsLeft);
 }

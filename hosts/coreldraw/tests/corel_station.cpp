@@ -89,7 +89,10 @@ nlohmann::json CorelStation::run(const std::vector<std::string>& args) {
     ADD_FAILURE() << "no dump from " << command << " (exit code " << code << ")";
     return {};
   }
-  return nlohmann::json::parse(in);
+  nlohmann::json result = nlohmann::json::parse(in);
+  EXPECT_EQ(result.value("refusedMembers", nlohmann::json::array()), nlohmann::json::array())
+      << "the plug-in relies on members the host does not offer";
+  return result;
 }
 
 nlohmann::json Artwork(const std::vector<nlohmann::json>& shapes, long unit) {
@@ -105,6 +108,13 @@ nlohmann::json Rectangle(double x, double y, double w, double h) {
 std::vector<nlohmann::json> Dialogs(const nlohmann::json& dump, const std::string& caption) {
   std::vector<nlohmann::json> out;
   for (const auto& d : dump.value("dialogs", nlohmann::json::array()))
+    if (d.value("caption", "") == caption) out.push_back(d);
+  return out;
+}
+
+std::vector<nlohmann::json> DialogCalls(const nlohmann::json& dump, const std::string& caption) {
+  std::vector<nlohmann::json> out;
+  for (const auto& d : dump.value("dialogCalls", nlohmann::json::array()))
     if (d.value("caption", "") == caption) out.push_back(d);
   return out;
 }

@@ -26,7 +26,8 @@ public:
   // Writes artwork JSON into the tree and gives its path.
   std::string artwork(const nlohmann::json& document, const std::string& name = "art.json");
 
-  // Runs the simulator with --plugin and --dump added; fails the test when it does not end in time.
+  // Runs the simulator with --plugin and --dump added; fails the test when it does not end in time
+  // or when the plug-in asked the host for a member the host does not offer.
   nlohmann::json run(const std::vector<std::string>& args);
   int lastExitCode() const { return exitCode_; }
 
@@ -43,6 +44,9 @@ nlohmann::json Rectangle(double x, double y, double w, double h);
 
 // The dialogs of a dump whose caption is exactly caption.
 std::vector<nlohmann::json> Dialogs(const nlohmann::json& dump, const std::string& caption);
+// The message boxes and save dialogs the plug-in asked for with that caption (or title), as it
+// asked: owner ("main", "active", "none"), text, style or flags, and a save dialog's filter.
+std::vector<nlohmann::json> DialogCalls(const nlohmann::json& dump, const std::string& caption);
 // The page's layer of that name (null when absent), top layer first as in the dump.
 nlohmann::json FindLayer(const nlohmann::json& dump, const std::string& name, int document = 0);
 
