@@ -37,6 +37,15 @@ void RunCommand(CommandTable& table, const DISPPARAMS& args) {
   if (CommandEntry* entry = FindCommand(table, *identifier)) entry->handler(table);
 }
 
+// The user's view of a host error that a command or an event action did not handle itself.
+void ReportHostError(IDispatch* application, const HostError& error) noexcept {
+  try {
+    ShowMessage(application ? HostMainWindowOrNone(Dispatch::borrow(application)) : nullptr, error.description(),
+                L"Error", MB_OK | MB_ICONERROR);
+  } catch (...) {
+  }
+}
+
 void AnswerCommandState(CommandTable& table, const DISPPARAMS& args) {
   if (args.cArgs != 3 || !args.rgvarg) return;
   const auto identifier = StringArgument(args.rgvarg[2]);
@@ -79,11 +88,7 @@ HRESULT CommunicationInterface::Invoke(DISPID event, REFIID, LCID, WORD, DISPPAR
   try {
     handleEvent(event, args);
   } catch (const HostError& error) {
-    try {
-      ShowMessage(application_ ? HostMainWindowOrNone(Dispatch::borrow(application_.get())) : nullptr,
-                  error.description(), L"Error", MB_OK | MB_ICONERROR);
-    } catch (...) {
-    }
+    ReportHostError(application_.get(), error);
   } catch (...) {
   }
   return S_OK;
@@ -97,7 +102,13 @@ void CommunicationInterface::handleEvent(DISPID event, const DISPPARAMS* args) {
     case EventDocumentClosed: ResetCommandStatesForClosedDocument(table); break;
     case EventSelectionChanged: UpdateCommandStates(table); break;
     case EventStarted:
-      table.paletteRoutine(table);
+      // The older products' bars go also when the palettes could not be opened: the two jobs
+      // share nothing but the moment.
+      try {
+        table.paletteRoutine(table);
+      } catch (const HostError& error) {
+        ReportHostError(application_.get(), error);
+      }
       RemoveLegacyToolbars(table);
       break;
     case EventPluginCommand: if (args) RunCommand(table, *args); break;

@@ -4,8 +4,8 @@
 
 #include <windows.h>
 
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "coreldraw_frame.h"
 #include "host_members.h"
@@ -28,18 +28,107 @@ Dispatch FindLayer(const Dispatch& app, const wchar_t* name) {
   return ActivePage(app).object(member::Layers).object(member::Find, {Variant::text(name)});
 }
 
-void RemovePageLayer(const Dispatch& app, const wchar_t* name) {
+void WarnNoArtwork(const Dispatch& app) {
+  ShowMessage(HostMainWindow(app), L"The active page holds no artwork: there is nothing to put registration marks around.",
+              L"Warning", MB_OK | MB_ICONWARNING);
+}
+
+// What the command changes besides the page's content; put back on every way out, so that a
+// host error half-way leaves the document's settings as the user had them.
+class DocumentSettings {
+public:
+  explicit DocumentSettings(const Dispatch& app) : app_(app) {}
+  DocumentSettings(const DocumentSettings&) = delete;
+  DocumentSettings& operator=(const DocumentSettings&) = delete;
+  ~DocumentSettings() {
+    if (saved_ && !restored_) restoreQuietly();
+  }
+
+  void apply() {
+    const Dispatch document = ActiveDocument(app_);
+    unit_ = document.get(member::Unit);
+    referencePoint_ = document.get(member::ReferencePoint);
+    saved_ = true;
+    document.put(member::ReferencePoint, Variant::integer(kReferencePointCentre));
+    document.put(member::Unit, Variant::integer(kUnitMillimetres));
+    guidesLocked_ = true;
+    setGuidesEditable(false);
+    activeLayer_ = app_.object(member::ActiveLayer);
+  }
+
+  const Dispatch& activeLayer() const { return activeLayer_; }
+  // The user's active layer was an earlier run's mark layer, which the command deleted: its
+  // successor of the same name becomes active at the end instead (none for a squares layer that
+  // a plain run removes).
+  void activeLayerReplacedBy(Dispatch successor) { activeLayer_ = std::move(successor); }
+
+  void restore() {
+    activateRemembered();
+    setGuidesEditable(true);
+    const Dispatch document = ActiveDocument(app_);
+    document.put(member::Unit, unit_);
+    document.put(member::ReferencePoint, referencePoint_);
+    restored_ = true;
+  }
+
+private:
+  void activateRemembered() {
+    if (activeLayer_) activeLayer_.call(member::Activate);
+  }
+
+  void setGuidesEditable(bool editable) {
+    const Dispatch document = ActiveDocument(app_);
+    document.object(member::MasterPage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(editable));
+    document.object(member::ActivePage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(editable));
+  }
+  // Each step on its own: one refusal must not keep the others from being put back.
+  void restoreQuietly() noexcept {
+    const Dispatch document = [&] { try { return ActiveDocument(app_); } catch (...) { return Dispatch(); } }();
+    try { activateRemembered(); } catch (...) {}
+    if (guidesLocked_) {
+      try { document.object(member::MasterPage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(true)); } catch (...) {}
+      try { document.object(member::ActivePage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(true)); } catch (...) {}
+    }
+    try { document.put(member::Unit, unit_); } catch (...) {}
+    try { document.put(member::ReferencePoint, referencePoint_); } catch (...) {}
+  }
+
+  Dispatch app_;
+  Variant unit_, referencePoint_;
+  Dispatch activeLayer_;
+  bool saved_ = false;
+  bool guidesLocked_ = false;
+  bool restored_ = false;
+};
+
+// A host that answers Delete without removing the layer must not hold the command in a loop.
+constexpr int kMostLayersOfOneName = 1000;
+
+// Deletes every layer of that name from the active page: a page can hold several (a merged
+// template, an older tool), and one left behind would have its old marks measured as artwork.
+// Gives whether the user's active layer was among them. A failed lookup or deletion is shown
+// and the command goes on.
+bool RemovePageLayer(const Dispatch& app, const wchar_t* name, const Dispatch& userLayer) {
+  bool removedUserLayer = false;
   try {
-    if (Dispatch layer = FindLayer(app, name)) layer.call(member::Delete);
+    for (int i = 0; i < kMostLayersOfOneName; ++i) {
+      const Dispatch layer = FindLayer(app, name);
+      if (!layer) break;
+      const bool isUserLayer = layer.sameObject(userLayer);
+      layer.call(member::Delete);
+      removedUserLayer = removedUserLayer || isUserLayer;
+    }
   } catch (const HostError&) {
     const DWORD code = GetLastError();
     ShowMessage(HostMainWindow(app), L"Error: " + std::to_wstring(code), L"ID", MB_OK);
   }
+  return removedUserLayer;
 }
 
-Dispatch AddMarkLayer(const Dispatch& app, const wchar_t* name) {
-  RemovePageLayer(app, name);
+Dispatch AddMarkLayer(const Dispatch& app, const wchar_t* name, DocumentSettings& settings) {
+  const bool replacesUserLayer = RemovePageLayer(app, name, settings.activeLayer());
   Dispatch layer = ActivePage(app).object(member::CreateLayer, {Variant::text(name)});
+  if (replacesUserLayer) settings.activeLayerReplacedBy(layer);
   layer.put(member::Visible, Variant::boolean(true));
   layer.put(member::Editable, Variant::boolean(false));
   layer.object(member::Color).call(member::RGBAssign, {Variant::integer(0), Variant::integer(0), Variant::integer(0)});
@@ -85,98 +174,25 @@ Dispatch DrawElement(const Dispatch& layer, const frame::CorelElement& e) {
   return {};
 }
 
-long ShapeCount(const Dispatch& container) { return container.object(member::Shapes).get(member::Count).toInteger(); }
-
-// The page's shapes apart from an earlier run's marks, which the command replaces.
-long ArtworkShapeCount(const Dispatch& app) {
-  long count = ShapeCount(ActivePage(app));
-  for (const wchar_t* name : {kRegmarkLayer, kSquaresLayer})
-    if (Dispatch layer = FindLayer(app, name)) count -= ShapeCount(layer);
-  return count;
-}
-
-// What the command changes besides the page's content; put back on every way out, so that a
-// host error half-way leaves the document's settings as the user had them.
-class DocumentSettings {
-public:
-  explicit DocumentSettings(const Dispatch& app) : app_(app) {}
-  DocumentSettings(const DocumentSettings&) = delete;
-  DocumentSettings& operator=(const DocumentSettings&) = delete;
-  ~DocumentSettings() {
-    if (saved_ && !restored_) restoreQuietly();
-  }
-
-  void apply() {
-    const Dispatch document = ActiveDocument(app_);
-    unit_ = document.get(member::Unit);
-    referencePoint_ = document.get(member::ReferencePoint);
-    saved_ = true;
-    document.put(member::ReferencePoint, Variant::integer(kReferencePointCentre));
-    document.put(member::Unit, Variant::integer(kUnitMillimetres));
-    guidesLocked_ = true;
-    setGuidesEditable(false);
-    activeLayer_ = app_.object(member::ActiveLayer);
-    if (activeLayer_) activeLayerName_ = activeLayer_.get(member::Name).toText();
-  }
-
-  void restore() {
-    activateRemembered();
-    setGuidesEditable(true);
-    const Dispatch document = ActiveDocument(app_);
-    document.put(member::Unit, unit_);
-    document.put(member::ReferencePoint, referencePoint_);
-    restored_ = true;
-  }
-
-private:
-  // A user working on an earlier run's mark layer had it replaced: its successor of the same
-  // name becomes active again, or, for a squares layer that a plain run removed, none.
-  void activateRemembered() {
-    if (!activeLayer_) return;
-    if (activeLayerName_ == kRegmarkLayer || activeLayerName_ == kSquaresLayer) {
-      if (Dispatch successor = FindLayer(app_, activeLayerName_.c_str())) successor.call(member::Activate);
-      return;
-    }
-    activeLayer_.call(member::Activate);
-  }
-
-  void setGuidesEditable(bool editable) {
-    const Dispatch document = ActiveDocument(app_);
-    document.object(member::MasterPage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(editable));
-    document.object(member::ActivePage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(editable));
-  }
-  // Each step on its own: one refusal must not keep the others from being put back.
-  void restoreQuietly() noexcept {
-    const Dispatch document = [&] { try { return ActiveDocument(app_); } catch (...) { return Dispatch(); } }();
-    try { activateRemembered(); } catch (...) {}
-    if (guidesLocked_) {
-      try { document.object(member::MasterPage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(true)); } catch (...) {}
-      try { document.object(member::ActivePage).object(member::GuidesLayer).put(member::Editable, Variant::boolean(true)); } catch (...) {}
-    }
-    try { document.put(member::Unit, unit_); } catch (...) {}
-    try { document.put(member::ReferencePoint, referencePoint_); } catch (...) {}
-  }
-
-  Dispatch app_;
-  Variant unit_, referencePoint_;
-  Dispatch activeLayer_;
-  std::wstring activeLayerName_;
-  bool saved_ = false;
-  bool guidesLocked_ = false;
-  bool restored_ = false;
-};
+long PageShapeCount(const Dispatch& app) { return ActivePage(app).object(member::Shapes).get(member::Count).toInteger(); }
 
 void AddRegistrationMarks(CommandTable& table, bool withSquares) {
   const Dispatch& app = table.application;
   DocumentSettings settings(app);
   settings.apply();
 
-  Dispatch regmarkLayer = AddMarkLayer(app, kRegmarkLayer);
-  Dispatch squaresLayer = AddMarkLayer(app, kSquaresLayer);
-  if (!withSquares) RemovePageLayer(app, kSquaresLayer);
+  Dispatch regmarkLayer = AddMarkLayer(app, kRegmarkLayer, settings);
+  Dispatch squaresLayer = AddMarkLayer(app, kSquaresLayer, settings);
+  if (!withSquares && RemovePageLayer(app, kSquaresLayer, settings.activeLayer())) settings.activeLayerReplacedBy({});
 
   const Dispatch shapes = ActivePage(app).object(member::Shapes);
   const long n = shapes.get(member::Count).toInteger();
+  if (n == 0) {
+    // The page held earlier marks only: they are replaced, and there is nothing to mark.
+    WarnNoArtwork(app);
+    settings.restore();
+    return;
+  }
   for (long i = 1; i <= n; ++i) shapes.object(member::Item, {Variant::integer(i)}).call(member::AddToSelection);
 
   frame::CorelBox box;
@@ -201,9 +217,10 @@ void AddRegistrationMarks(CommandTable& table, bool withSquares) {
 void RunInCommandGroup(CommandTable& table, const wchar_t* groupName, bool withSquares) {
   const Dispatch& app = table.application;
   if (!ActiveDocument(app)) throw HostError(E_POINTER, L"There is no open document to put registration marks on.");
-  if (ArtworkShapeCount(app) == 0) {
-    ShowMessage(HostMainWindow(app), L"The active page holds no artwork: there is nothing to put registration marks around.",
-                L"Warning", MB_OK | MB_ICONWARNING);
+  // A page without any shape is left as it was; the count includes earlier marks, which the run
+  // replaces before it measures.
+  if (PageShapeCount(app) == 0) {
+    WarnNoArtwork(app);
     return;
   }
   ActiveDocument(app).call(member::BeginCommandGroup, {Variant::text(groupName)});

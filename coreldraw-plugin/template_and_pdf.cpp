@@ -24,6 +24,9 @@ void LoadNewTemplate(CommandTable& table) {
 }
 
 void PublishToPdf(CommandTable& table) {
+  // The host has no active window without a document; say what is missing instead.
+  if (!table.application.object(member::ActiveDocument))
+    throw HostError(E_POINTER, L"There is no open document to publish as PDF.");
   const HWND owner = HostActiveWindow(table.application);
   auto file = AskPdfFileName(owner);
   if (!file) return;

@@ -55,6 +55,14 @@ std::wstring Variant::toText() const {
   return std::wstring(out.get().bstrVal, SysStringLen(out.get().bstrVal));
 }
 
+bool Dispatch::sameObject(const Dispatch& other) const noexcept {
+  if (!object_ || !other.object_) return false;
+  ComPtr<IUnknown> mine, theirs;
+  if (FAILED(object_->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(mine.put())))) return false;
+  if (FAILED(other.object_->QueryInterface(IID_IUnknown, reinterpret_cast<void**>(theirs.put())))) return false;
+  return mine.get() == theirs.get();
+}
+
 DISPID Dispatch::idOf(const wchar_t* member) const {
   for (const auto& [name, id] : ids_)
     if (name == member) return id;
