@@ -1,5 +1,6 @@
 // The dump of a simulated CorelDRAW run: documents, command bars, commands, palettes, PDFs,
-// dialogs and the session record, with every length in millimetres.
+// dialogs (as shown and as the plug-in asked for them), the order of calls, the members the
+// plug-in asked for that the host does not offer, and the session record; lengths in millimetres.
 #pragma once
 #include <nlohmann/json.hpp>
 #include <string>
