@@ -52,7 +52,8 @@ json ArtJson(const Document& document, const Art* art) {
   if (art->reversed) j["reversed"] = *art->reversed;
   if (!art->transforms.empty()) {
     json transforms = json::array();
-    for (const Art::Transform& t : art->transforms) transforms.push_back({{"lineScale", t.lineScale}, {"flags", t.flags}});
+    for (const Art::Transform& t : art->transforms)
+      transforms.push_back({{"lineScale", t.lineScale}, {"flags", t.flags}});
     j["transforms"] = transforms;
   }
   j["selected"] = (art->attrs & kArtSelected) != 0;
@@ -113,7 +114,8 @@ bool WriteDump(const std::string& file, const Host& host, const Session& session
   json messages = json::array(), dialogs = json::array();
   for (const MessageRecord& m : host.messages) {
     json d = json::array(), admDialogs = json::array();
-    for (const AdmDialogRequest& r : m.trace.admDialogs) admDialogs.push_back({{"name", r.name}, {"resource", r.resource}});
+    for (const AdmDialogRequest& r : m.trace.admDialogs)
+      admDialogs.push_back({{"name", r.name}, {"resource", r.resource}});
     for (const auto& dialog : m.dialogs) {
       d.push_back(DialogJson(dialog));
       dialogs.push_back(DialogJson(dialog));

@@ -86,7 +86,7 @@ void Session::cycle(bool ignoreAccessLock) {
   SPMessageData unload{};
   send(kSPAccessCaller, kSPUnloadSelector, &unload, "");
   if (!module_.unloadKeepingItsRange())
-    host_.problems.push_back("the plug-in's old address range could not be reserved: the reload may map it there again");
+    host_.problems.push_back("the plug-in's old address range could not be reserved: the reload may land there again");
   host_.pluginModule = nullptr;
   if (!load()) {
     running_ = false;

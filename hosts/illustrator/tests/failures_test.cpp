@@ -58,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 bool HasMarkStyle(const json& path) {
-  return path["fill"]["on"] == true && path["fill"]["cmyk"] == json({0.0, 0.0, 0.0, 1.0}) && path["stroke"]["on"] == false;
+  return path["fill"]["on"] == true && path["fill"]["cmyk"] == json({0.0, 0.0, 0.0, 1.0}) &&
+         path["stroke"]["on"] == false;
 }
 }  // namespace
 
@@ -94,20 +95,24 @@ TEST_P(StyleNotSet, LeavesTheHostsStyleOnThatShape) {
 // error and the frame is drawn whole.
 INSTANTIATE_TEST_SUITE_P(
     Styles, StyleNotSet,
-    ::testing::Values(StyleFailure{"WriteEndsTheCommandWithCant", "AI Path Style Suite.SetPathStyle@3=PARM", "CANT", 3, true},
-                      StyleFailure{"ReadIsPassedOver", "AI Path Style Suite.GetPathStyle@3=CANT", "0", 6, false}),
+    ::testing::Values(
+        StyleFailure{"WriteEndsTheCommandWithCant", "AI Path Style Suite.SetPathStyle@3=PARM", "CANT", 3, true},
+        StyleFailure{"ReadIsPassedOver", "AI Path Style Suite.GetPathStyle@3=CANT", "0", 6, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 namespace {
 // The document after an earlier run with squares: its two layers, locked, above the artwork, each
 // with one shape of its own where the new frame puts nothing.
 json EarlierRun() {
+  const json bounds = {Pt(300), Pt(305), Pt(305), Pt(300)};
   json doc = kArtwork;
   auto& layers = doc["layers"];
-  layers.insert(layers.begin(), json{{"title", "Regmark"}, {"editable", false},
-                                     {"art", {{{"kind", "oval"}, {"bounds", {Pt(300), Pt(305), Pt(305), Pt(300)}}}}}});
-  layers.insert(layers.begin(), json{{"title", "Cut Out Squares"}, {"editable", false},
-                                     {"art", {{{"kind", "rectangle"}, {"bounds", {Pt(300), Pt(305), Pt(305), Pt(300)}}}}}});
+  layers.insert(layers.begin(), json{{"title", "Regmark"},
+                                     {"editable", false},
+                                     {"art", {{{"kind", "oval"}, {"bounds", bounds}}}}});
+  layers.insert(layers.begin(), json{{"title", "Cut Out Squares"},
+                                     {"editable", false},
+                                     {"art", {{{"kind", "rectangle"}, {"bounds", bounds}}}}});
   doc["current"] = "Artwork";
   return doc;
 }
@@ -129,8 +134,8 @@ class Interrupted : public ::testing::TestWithParam<Interruption> {};
 TEST_P(Interrupted, EndsWithTheHostsCodeAndKeepsWhatWasDrawn) {
   const Interruption& p = GetParam();
   const json artwork = EarlierRun();
-  HostRun run = RunHost({"--fail", p.failure, "--run", p.squares ? ThisEdition().marksWithSquares : ThisEdition().marks},
-                        &artwork);
+  const auto& e = ThisEdition();
+  HostRun run = RunHost({"--fail", p.failure, "--run", p.squares ? e.marksWithSquares : e.marks}, &artwork);
   const json& d = run.dump;
   const auto go = MessagesOf(d, "AI Menu", "AI Go");
   ASSERT_EQ(go.size(), 1u);

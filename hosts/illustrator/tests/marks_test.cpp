@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                 200, 100,
                 {Square(-15, -15), Square(-15, 95), Square(210, 0), Square(210, 110)},
                 -5, -12.5, -5, 90,
-                {{{"title", "Regmark"}, {"art", {{{"kind", "oval"}, {"bounds", {Pt(500), Pt(520), Pt(520), Pt(500)}}}}}}}},
+                {{{"title", "Regmark"},
+                  {"art", {{{"kind", "oval"}, {"bounds", {Pt(500), Pt(520), Pt(520), Pt(500)}}}}}}}},
         // The objects are measured in list order, the artwork first; at the first refused query the
         // box gathered so far is the artwork's, and the objects after it are not measured either.
         Example{"BoundsRefusedAtSecondObject",
