@@ -97,8 +97,8 @@ TEST(Lifecycle, AcquiresTheSuitesOfItsEditionInOrder) {
   const json& d = run.dump;
   const auto& expected = ThisEdition().cs1 ? kCs1Suites : kCcSuites;
   EXPECT_EQ(MessagesOf(d, "SP Interface", "Startup")[0]["acquired"], json(expected));
-  // The 64-bit edition fetches its suites again on reload; the 32-bit edition around every
-  // message once reloaded.
+  // The 64-bit edition fetches its suites again on reload and keeps them; the 32-bit edition
+  // fetches them around every message but unload and reload.
   ASSERT_EQ(MessagesOf(d, "SP Access", "Reload").size(), 1u);
   EXPECT_EQ(MessagesOf(d, "SP Access", "Reload")[0]["acquired"], ThisEdition().cs1 ? json::array() : json(expected));
   ASSERT_EQ(MessagesOf(d, "AI Menu", "AI Go").size(), 1u);
