@@ -161,7 +161,9 @@ TEST(CorelStart, OlderHostIsAskedUntilReadyWithRetry) {
   EXPECT_EQ(warnings[0]["texts"][0], "Corel is not initialised yet");
   EXPECT_EQ(warnings[0]["icon"], "warning");
   EXPECT_EQ(warnings[0]["buttons"], json({"Retry", "Cancel"}));
-  for (const auto& call : DialogCalls(dump, "Warning")) {
+  const auto calls = DialogCalls(dump, "Warning");
+  EXPECT_EQ(calls.size(), 2u);
+  for (const auto& call : calls) {
     EXPECT_EQ(call["owner"], "main");
     EXPECT_EQ(call["style"], MB_RETRYCANCEL | MB_ICONWARNING);
   }
