@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "installation_rules.h"
 #include "platform/files.h"
 #include "platform/registry.h"
 
@@ -16,15 +17,6 @@ const char kClassPrefix[] = "Adobe.Illustrator.";
 
 std::string illustratorServerKey(const std::string& version) {
   return "\\SOFTWARE\\Classes\\Adobe.Illustrator." + version + "\\protocol\\StdFileEditing\\server";
-}
-
-// Two characters after the class prefix read as a decimal number; anything else is not a version.
-bool twoDigitVersion(const std::string& text, int32_t& number) {
-  if (text.size() != 2) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  number = (text[0] - '0') * 10 + (text[1] - '0');
-  return true;
 }
 
 // The parent of ConfigDir, as the system normalises it; "0" when either change of directory fails.
@@ -60,7 +52,9 @@ bool DetectIllustratorCC() {
     if (at == std::string::npos) continue;
     std::string digits = name.substr(at + sizeof kClassPrefix - 1, 2);
     int32_t version = 0;
-    if (!twoDigitVersion(digits, version) || version < 17) continue;
+    // Only the two characters right after the prefix count, whatever follows them: deliberate, the
+    // server key is looked up under those two alone, so "Adobe.Illustrator.23.1" stands for 23.
+    if (!TwoDigitVersion(digits, version) || version < 17) continue;
     if (reg::keyExists(HKEY_LOCAL_MACHINE, illustratorServerKey(digits), reg::kRead)) {
       IllustratorCCVersions.push_back(version);
       found = true;
@@ -77,6 +71,7 @@ bool IsCorelInstalled(const std::string& version) {
   reg::RegKey setup = reg::RegKey::open(HKEY_LOCAL_MACHINE, setupKey, reg::kFull);
   if (!setup) setup = reg::RegKey::open(HKEY_LOCAL_MACHINE, setupKey, reg::kFull64);
   const std::string installed = setup.string("Installed");
+  // "Yes" anywhere, in this letter case only: deliberate, "yes" has never counted as installed.
   return !installed.empty() && installed.find("Yes") != std::string::npos;
 }
 
@@ -121,12 +116,8 @@ std::string GetCorelInstallDir64(const std::string& version) {
 }
 
 std::string GetIllustratorExePath(const std::string& version) {
-  std::string command =
+  return ProgramOfOpenCommand(
       reg::RegKey::open(HKEY_LOCAL_MACHINE, "\\SOFTWARE\\Classes\\Adobe.Illustrator." + version + "\\shell\\Open\\command",
                         reg::kFull)
-          .string(nullptr);
-  size_t firstQuote = command.find('"');
-  if (firstQuote != std::string::npos) command.erase(0, firstQuote + 1);
-  size_t nextQuote = command.find('"');
-  return nextQuote == std::string::npos ? std::string() : command.substr(0, nextQuote);
+          .string(nullptr));
 }

@@ -3,6 +3,8 @@
 #include "host_detection.h"
 #include "host_installation.h"
 #include "illustrator_root.h"
+#include "illustrator_step.h"
+#include "installation_rules.h"
 #include "program_folder.h"
 #include "utils.h"
 
@@ -13,16 +15,14 @@ InstallFailure CopyBesideMarker(const std::string& root, const std::string& mark
   return GetLastErrorText();
 }
 
-// Illustrator CS2 has no VisiBone2.ai; its Web.ai lies in the swatch folder.
 InstallFailure Install32Bit(const std::string& root, int v, const std::string& file) {
-  return CopyBesideMarker(root, v > 12 ? "VisiBone2.ai" : "Web.ai", file);
+  return CopyBesideMarker(root, PaletteMarker32(v), file);
 }
 
 InstallFailure Install64Bit(const std::string& root, int v, const std::string& file) {
   if (InstallFailure failed = CopyBesideMarker(root, "VisiBone2.ai", file)) return failed;
-  std::string twin = ReplaceAllIgnoreCase(ReplaceAllIgnoreCase(root, "Program Files", "Program Files (x86)"),
-                                          " (64 Bit)", "");
-  if (!TwinPresent(root, twin)) return std::nullopt;
+  std::string twin = PaletteTwinOf64BitRoot(root);
+  if (!TwinPresent(twin)) return std::nullopt;
   return Install32Bit(twin, v, file);
 }
 

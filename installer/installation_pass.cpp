@@ -1,104 +1,59 @@
-// The installation run: four sections in a fixed order, one routine call per ticked box, the report cleared
-// first and shown. Boxes and pages are named as the main window names them.
+// The installation run: four sections in a fixed order, one routine call per ticked box in the order of the
+// host-version table, the report cleared first and shown.
 #include "installation_pass.h"
 
-#include <functional>
-#include <vector>
-
 #include "host_installation.h"
+#include "host_versions.h"
 
 namespace {
 
-using Routine = std::function<void(ReportMemo&)>;
-
-struct Box {
-  const char* name;
-  Routine install;
-};
+using orvan::installer::HostFamily;
+using orvan::installer::HostPage;
+using orvan::installer::HostVersion;
+using orvan::installer::HostVersions;
 
 struct Section {
   const char* header;
-  std::vector<Box> boxes;
+  HostPage page;
+  bool corel;  // the CorelDRAW rows, else the Illustrator rows
 };
 
-Routine Plugin(const char* version, const char* suffix = "") {
-  return [=](ReportMemo& r) { InstallIllustratorPlugin(version, suffix, r); };
-}
-Routine Palettes(const char* version, const char* suffix = "") {
-  return [=](ReportMemo& r) { InstallIllustratorPalettes(version, suffix, r); };
-}
-Routine CorelPlugin(const char* version) {
-  return [=](ReportMemo& r) { InstallCorelPlugin(version, r); };
-}
-Routine CorelPalette(const char* version) {
-  return [=](ReportMemo& r) { InstallCorelPalette(version, r); };
+const Section kIllustratorPlugin{"Installing Cutrix Plug-in for Adobe Illustrator...", HostPage::Plugin, false};
+const Section kCorelPlugin{"Installing Cutrix Plug-in for CorelDRAW...", HostPage::Plugin, true};
+const Section kIllustratorPalette{"Installing Palette for Adobe Illustrator...", HostPage::Palette, false};
+const Section kCorelPalette{"Installing Palette for CorelDRAW...", HostPage::Palette, true};
+
+void Install(const HostVersion& host, HostPage page, ReportMemo& report) {
+  const bool plugin = page == HostPage::Plugin;
+  switch (host.family) {
+    case HostFamily::Illustrator:
+      if (plugin) InstallIllustratorPlugin(host.version, host.suffix, report);
+      else InstallIllustratorPalettes(host.version, host.suffix, report);
+      break;
+    case HostFamily::IllustratorCC:
+      if (plugin) InstallIllustratorCCPlugins(report);
+      else InstallIllustratorCCPalettes(report);
+      break;
+    case HostFamily::Corel:
+      if (plugin) InstallCorelPlugin(host.version, report);
+      else InstallCorelPalette(host.version, report);
+      break;
+  }
 }
 
-const Section& IllustratorPluginSection() {
-  static const Section section{"Installing Cutrix Plug-in for Adobe Illustrator...",
-                               {{"cbCxAdobeCS", Plugin("11")},
-                                {"cbCxAdobeCS2", Plugin("12")},
-                                {"cbCxAdobeCS3", Plugin("13")},
-                                {"cbCxAdobeCS4", Plugin("14")},
-                                {"cbCxAdobeCS5", Plugin("15")},
-                                {"cbCxAdobeCS5_1", Plugin("15", ".1")},
-                                {"cbCxAdobeCS6", Plugin("16")},
-                                {"cbCxAdobeCC", InstallIllustratorCCPlugins}}};
-  return section;
-}
-
-const Section& CorelPluginSection() {
-  static const Section section{"Installing Cutrix Plug-in for CorelDRAW...",
-                               {{"cbCxCorel13", CorelPlugin("13")},
-                                {"cbCxCorel14", CorelPlugin("14")},
-                                {"cbCxCorel15", CorelPlugin("15")},
-                                {"cbCxCorel16", CorelPlugin("16")},
-                                {"cbCxCorel17", CorelPlugin("17")},
-                                {"cbCxCorel18", CorelPlugin("18")},
-                                {"cbCxCorel2017", CorelPlugin("19")},
-                                {"cbCxCorel2018", CorelPlugin("20")},
-                                {"cbCxCorel2019", CorelPlugin("21")},
-                                {"cbCxCorel2020", CorelPlugin("22")},
-                                {"cbCxCorel2021", CorelPlugin("23")},
-                                {"cbCxCorel2022", CorelPlugin("24")}}};
-  return section;
-}
-
-const Section& IllustratorPaletteSection() {
-  static const Section section{"Installing Palette for Adobe Illustrator...",
-                               {{"cbPalAdobeCS2", Palettes("12")},
-                                {"cbPalAdobeCS3", Palettes("13")},
-                                {"cbPalAdobeCS4", Palettes("14")},
-                                {"cbPalAdobeCS5", Palettes("15")},
-                                {"cbPalAdobeCS5_1", Palettes("15", ".1")},
-                                {"cbPalAdobeCS6", Palettes("16")},
-                                {"cbPalAdobeCC", InstallIllustratorCCPalettes}}};
-  return section;
-}
-
-const Section& CorelPaletteSection() {
-  static const Section section{"Installing Palette for CorelDRAW...",
-                               {{"cbPalCorel15", CorelPalette("15")},
-                                {"cbPalCorel16", CorelPalette("16")},
-                                {"cbPalCorel17", CorelPalette("17")},
-                                {"cbPalCorel18", CorelPalette("18")},
-                                {"cbPalCorel2017", CorelPalette("19")},
-                                {"cbPalCorel2018", CorelPalette("20")},
-                                {"cbPalCorel2019", CorelPalette("21")},
-                                {"cbPalCorel2020", CorelPalette("22")},
-                                {"cbPalCorel2021", CorelPalette("23")},
-                                {"cbPalCorel2022", CorelPalette("24")}}};
-  return section;
+bool Ticked(const InstallerForm& form, const HostVersion& host, const Section& section) {
+  const char* name = BoxOn(host, section.page).name;
+  return IsCorel(host) == section.corel && name && form.IsTicked(name);
 }
 
 void RunSection(InstallerForm& form, const Section& section) {
   bool anyTicked = false;
-  for (const Box& box : section.boxes) anyTicked = anyTicked || form.IsTicked(box.name);
+  for (const HostVersion& host : HostVersions()) anyTicked = anyTicked || Ticked(form, host, section);
   if (!anyTicked) return;
   ReportMemo& report = form.Report();
   report.Append(section.header);
-  for (const Box& box : section.boxes)
-    if (form.IsTicked(box.name)) box.install(report);
+  for (const HostVersion& host : HostVersions())
+    if (Ticked(form, host, section)) Install(host, section.page, report);
   report.Append("");
 }
 
@@ -111,13 +66,14 @@ void ClearShowAndInstall(InstallerForm& form, const std::string& senderName) {
 }  // namespace
 
 void btnInstallClick(InstallerForm& form, const std::string& senderName) {
+  // "bnt", not "btn": the Full Installation button's component name as the form has always spelt it.
   if (senderName == "btnInstallCx" || senderName == "bntFullInstall") {
-    RunSection(form, IllustratorPluginSection());
-    RunSection(form, CorelPluginSection());
+    RunSection(form, kIllustratorPlugin);
+    RunSection(form, kCorelPlugin);
   }
   if (senderName == "btnInstallPal" || senderName == "bntFullInstall") {
-    RunSection(form, IllustratorPaletteSection());
-    RunSection(form, CorelPaletteSection());
+    RunSection(form, kIllustratorPalette);
+    RunSection(form, kCorelPalette);
   }
 }
 

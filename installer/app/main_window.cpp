@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "error_box.h"
 #include "host_detection.h"
+#include "host_versions.h"
 #include "version_text.h"
 
 namespace orvan::installer {
@@ -182,18 +183,15 @@ void TPluginForm::FormCreate() {
 }
 
 void TPluginForm::DetectHosts() {
-  for (const HostBoxes& host : IllustratorBoxes()) {
-    bool found = IsIllustratorInstalled(host.version);
-    SetFound(host.paletteBox, found);
-    SetFound(host.pluginBox, found);
-  }
-  bool found = DetectIllustratorCC();
-  SetFound(kIllustratorCCBoxes.paletteBox, found);
-  SetFound(kIllustratorCCBoxes.pluginBox, found);
-  for (const HostBoxes& host : CorelBoxes()) {
-    bool corelFound = IsCorelInstalled(host.version);
-    SetFound(host.paletteBox, corelFound);
-    SetFound(host.pluginBox, corelFound);
+  for (const HostVersion& host : HostVersions()) {
+    bool found = false;
+    switch (host.family) {
+      case HostFamily::Illustrator: found = IsIllustratorInstalled(std::string(host.version) + host.suffix); break;
+      case HostFamily::IllustratorCC: found = DetectIllustratorCC(); break;
+      case HostFamily::Corel: found = IsCorelInstalled(host.version); break;
+    }
+    SetFound(host.palette.name, found);
+    SetFound(host.plugin.name, found);
   }
 }
 
