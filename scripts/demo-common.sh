@@ -1,4 +1,13 @@
-# Sourced by the demo scripts: Windows paths for Linux files, and pictures of the hosts' SVG output.
+# Sourced by the demo scripts: their two leading arguments, Windows paths for Linux files, and pictures of the
+# hosts' SVG output.
+
+# The demo scripts' first two arguments, BUILD_ROOT and OUT_FOLDER, as absolute paths in $build and $out (the
+# out folder is made when missing); the caller shifts them off.
+demo_folders() {
+  build=$(cd "${1:?build root}" && pwd)
+  mkdir -p "${2:?out folder}"
+  out=$(cd "$2" && pwd)
+}
 
 # A Linux path as the Wine programs see it, through drive Z:.
 winpath() { echo "Z:${1//\//\\}"; }

@@ -11,9 +11,8 @@
 # The caller has a display and a wineserver up (scripts/wine-env.sh: xvfb_up, wine_up).
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:?build root}" && pwd)
-mkdir -p "${2:?out folder}"
-out=$(cd "$2" && pwd)
+source "$ORVAN_ROOT/scripts/demo-common.sh"
+demo_folders "$@"
 shift 2
 : "${WINEPREFIX:?a Wine prefix is needed}"
 
@@ -26,8 +25,6 @@ while [ $# -gt 0 ]; do
     *) echo "demo-coreldraw: unknown option $1" >&2; exit 2 ;;
   esac
 done
-
-source "$ORVAN_ROOT/scripts/demo-common.sh"
 
 # CorelDRAW as installed: the program in Programs64, the plug-in and its icons in Draw\Plugins64.
 lay_out_from_build() {

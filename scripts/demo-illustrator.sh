@@ -8,9 +8,8 @@
 # The caller has a display and a wineserver up (scripts/wine-env.sh: xvfb_up, wine_up).
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:?build root}" && pwd)
-mkdir -p "${2:?out folder}"
-out=$(cd "$2" && pwd)
+source "$ORVAN_ROOT/scripts/demo-common.sh"
+demo_folders "$@"
 shift 2
 : "${WINEPREFIX:?a Wine prefix is needed}"
 
@@ -24,7 +23,6 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-source "$ORVAN_ROOT/scripts/demo-common.sh"
 sample=$(winpath "$ORVAN_ROOT/hosts/illustrator/samples/sample_artwork.json")
 
 # edition arch plugin plain-command squares-command

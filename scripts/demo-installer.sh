@@ -3,14 +3,13 @@
 # full installation and the About dialog, as PNG files in the out folder.
 #   scripts/demo-installer.sh BUILD_ROOT OUT_FOLDER [--workstation FILE.json] [--program-folder DIR] [--keep]
 # --workstation: another sample description; --program-folder: run the Benchmate.exe that is already in that
-# folder (a Linux path, e.g. dist/) instead of copying the build's into the sample's program folder;
+# folder (a Linux path, e.g. build/dist/) instead of copying the build's into the sample's program folder;
 # --keep: leave the workstation laid out, with what the installer copied, for what comes next.
 # The caller has a display and a wineserver up (scripts/wine-env.sh: xvfb_up, wine_up).
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=$(cd "${1:?build root}" && pwd)
-mkdir -p "${2:?out folder}"
-out=$(cd "$2" && pwd)
+source "$ORVAN_ROOT/scripts/demo-common.sh"
+demo_folders "$@"
 shift 2
 description=$ORVAN_ROOT/hosts/workstation/demo_workstation.json
 program_folder=
@@ -29,7 +28,6 @@ for needed in Benchmate.exe VersionInfo.dll workstation.exe benchmate_demo.exe; 
   [ -f "$bin/$needed" ] || { echo "demo-installer: $bin/$needed is missing; build win32 first" >&2; exit 1; }
 done
 
-source "$ORVAN_ROOT/scripts/demo-common.sh"
 sample=$(winpath "$description")
 program='C:\Program Files (x86)\Orvan\Benchmate'
 program_linux="$WINEPREFIX/drive_c/Program Files (x86)/Orvan/Benchmate"

@@ -52,7 +52,7 @@ pre { background: #f4f4f4; padding: 0.8em; overflow-x: auto; font-size: 13px; }
 <h1>Orvan Cutbench: from installer to registration marks</h1>
 <p>A sample designer's workstation in a fresh Wine prefix: Adobe Illustrator CC 2019 (64-bit, with its 32-bit
 twin), Illustrator CS5.1 (32-bit), CorelDRAW X6 (32-bit), CorelDRAW 2018 and 2022 (64-bit). <code>Benchmate.exe</code>
-ran from <code>dist/</code> in its real window and installed everything; the simulated Illustrator and CorelDRAW then
+ran from the laid-out program folder in its real window and installed everything; the simulated Illustrator and CorelDRAW then
 loaded the plug-in files from the host folders the installer wrote. The run took ${seconds} s.</p>
 <h2>1. The installer</h2>
 HTML

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The main job's demo, from installer to marks: a sample workstation in a fresh Wine prefix, Benchmate.exe from
-# dist/ pressing "&Full Installation" in its real window, then the simulated Illustrator and CorelDRAW drawing
-# with the plug-in files the installer put into their folders. Everything lands in out/, with out/index.html.
-#   scripts/demo.sh            (./run demo builds dist/ and starts the display first)
+# the build root's dist/ pressing "&Full Installation" in its real window, then the simulated Illustrator and
+# CorelDRAW drawing with the plug-in files the installer put into their folders. Everything lands in out/, with
+# out/index.html.
+#   scripts/demo.sh            (./run demo lays out dist/ and starts the display first)
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ORVAN_ROOT"
@@ -10,7 +11,7 @@ source scripts/wine-env.sh
 : "${DISPLAY:?a display is needed (./run demo starts one)}"
 build=$ORVAN_BUILD_ROOT
 out=$ORVAN_ROOT/out
-[ -f dist/Benchmate.exe ] || { echo "demo: dist/Benchmate.exe is missing; run ./run dist first" >&2; exit 1; }
+[ -f "$build/dist/Benchmate.exe" ] || { echo "demo: $build/dist/Benchmate.exe is missing; run ./run dist first" >&2; exit 1; }
 
 # A prefix of its own, new each time, so the demo shows what a fresh machine does.
 export WINEPREFIX=$build/demo-prefix
@@ -57,13 +58,13 @@ JSON
 # The maker's home folder, as the maker's own setup leaves it: palettes, the flatbed template, its key.
 home='C:\Orvan\Cutbench'
 mkdir -p "$drive_c/Orvan/Cutbench/Templates" "$drive_c/ProgramData/Orvan Palettes"
-cp -r dist-home/Corel "$drive_c/Orvan/Cutbench/"
-cp -r dist-home/Corel "$drive_c/ProgramData/Orvan Palettes/"
+cp -r "$build/dist-home/Corel" "$drive_c/Orvan/Cutbench/"
+cp -r "$build/dist-home/Corel" "$drive_c/ProgramData/Orvan Palettes/"
 cp hosts/coreldraw/samples/flatbed_template.json "$drive_c/Orvan/Cutbench/Templates/Orvan_Q_Series.cdt"
 wine reg add 'HKLM\SOFTWARE\Orvan\Cutbench' /v Homedir /d "$home" /f /reg:32 </dev/null >/dev/null 2>&1
 
-step "Benchmate.exe from dist/: every page, \"&Full Installation\", the report and the About dialog"
-scripts/demo-installer.sh "$build" "$out/installer" --workstation "$description" --program-folder dist --keep \
+step "Benchmate.exe from the program folder: every page, \"&Full Installation\", the report and the About dialog"
+scripts/demo-installer.sh "$build" "$out/installer" --workstation "$description" --program-folder "$build/dist" --keep \
   >"$out/installer/log.txt"
 
 step "The host folders after the installation"

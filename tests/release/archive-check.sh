@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Checks what ships beside the program folder: the zip holds exactly dist/, the SHA-256 list verifies every
 # file, and the CorelDRAW palettes sit in the home-folder files, not in the program folder.
-#   archive-check.sh TOP_FOLDER   (the folder holding dist/, dist-home/, dist.zip and dist.sha256)
+#   archive-check.sh BUILD_ROOT   (the folder holding dist/, dist-home/, dist.zip and dist.sha256)
 set -euo pipefail
-cd "${1:?usage: archive-check.sh TOP_FOLDER}"
+cd "${1:?usage: archive-check.sh BUILD_ROOT}"
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
-[ -d dist ] || { echo "FAILED: no dist/ here: lay out the program folder first (./run dist)"; exit 1; }
+[ -d dist ] || { echo "FAILED: no dist/ here: lay out the program folder first (./run dist, or the check release.lay_out)"; exit 1; }
 for file in dist.zip dist.sha256 dist-home/Corel/Q_series.xml dist-home/Corel/Q_series_CutContour.xml; do
   [ -f "$file" ] || fail "missing $file"
 done

@@ -5,7 +5,7 @@
 set -euo pipefail
 dist=${1:?usage: signing-check.sh DIST_FOLDER SIGN_SCRIPT}
 sign=${2:?usage: signing-check.sh DIST_FOLDER SIGN_SCRIPT}
-[ -d "$dist" ] || { echo "FAILED: no $dist: lay out the program folder first (./run dist)"; exit 1; }
+[ -d "$dist" ] || { echo "FAILED: no $dist: lay out the program folder first (./run dist, or the check release.lay_out)"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Completes a release after the program folder dist/ is laid out: the maker's home-folder files in dist-home/,
-# optional Authenticode signing, the zip of the program folder and the SHA-256 list beside it.
-#   dist-extras.sh [--sign CERT.pfx]     (password in ORVAN_SIGN_PASSWORD; unsigned is the default)
+# Lays out a release in the build root from its win32 and win64 builds: the program folder dist/, the maker's
+# home-folder files in dist-home/, optional Authenticode signing, the zip of the program folder and the SHA-256
+# list beside it. ./run dist calls it, and so does the release checks' first step, so that they never read an
+# older layout than the builds they check.
+#   lay-out-dist.sh [--sign CERT.pfx]     (password in ORVAN_SIGN_PASSWORD; unsigned is the default)
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-cd "$ORVAN_ROOT"
 build_root=${ORVAN_BUILD_ROOT:-$ORVAN_ROOT/build}
 
 cert=
@@ -15,12 +16,19 @@ while [ $# -gt 0 ]; do
   esac
 done
 if [ -n "$cert" ]; then cert=$(realpath "$cert"); fi
+for arch in win32 win64; do
+  [ -f "$build_root/$arch/cmake_install.cmake" ] || { echo "dist: $build_root/$arch is not built (./run build)" >&2; exit 1; }
+done
+cd "$build_root"
+
+rm -rf dist dist-home dist.zip dist.sha256
+mkdir -p dist dist-home
+cmake --install win32 --prefix "$build_root/dist" >/dev/null
+cmake --install win64 --prefix "$build_root/dist" >/dev/null
 
 # The CorelDRAW palettes live below the maker's home folder (and, for CorelDRAW 2018 and later, below the shared
 # "Orvan Palettes" folder), which the maker's setup fills: they never go into the program folder.
-rm -rf dist-home
-mkdir -p dist-home
-cmake --install "$build_root/win32" --component home --prefix "$ORVAN_ROOT/dist-home" >/dev/null
+cmake --install win32 --component home --prefix "$build_root/dist-home" >/dev/null
 sed "s/\$/\r/" >dist-home/README.txt <<'TXT'
 Files for the maker's setup program, not for the installer's program folder.
 
@@ -32,11 +40,10 @@ Corel\   the Q series palettes for CorelDRAW. The setup copies this folder into 
 The flatbed template belongs in the home folder as Templates\Orvan_Q_Series.cdt.
 TXT
 
-if [ -n "$cert" ]; then scripts/sign-folder.sh dist "$cert"; fi
+if [ -n "$cert" ]; then "$ORVAN_ROOT/scripts/sign-folder.sh" dist "$cert"; fi
 
-rm -f dist.zip dist.sha256
 (cd dist && zip -qrX ../dist.zip .)
 find dist dist-home -type f -print0 | sort -z | xargs -0 sha256sum >dist.sha256.part
 sha256sum dist.zip >>dist.sha256.part
 mv dist.sha256.part dist.sha256
-echo "dist: dist.zip and dist.sha256 beside dist/, the home-folder files in dist-home/"
+echo "dist: $(find dist -type f | wc -l) files in $build_root/dist; dist.zip, dist.sha256 and dist-home/ beside it"
