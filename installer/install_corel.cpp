@@ -34,16 +34,20 @@ bool InstallEdition(const Edition& edition, const std::string& root, const std::
   const std::string source = ProgramFolder() + "Corel\\plugin\\";
   const std::string target = root + edition.targetBelowRoot;
   const std::string bits = edition.bits;
-  if (!CopyFiles(source + edition.pluginSource, target, "*.cpg")) {
-    DWORD code = GetLastError();
-    ReportCopyFailure(report, version, code, bits + " bit plugin file", target);
-    return false;
+  struct Copy {
+    std::string from;
+    const char* mask;
+    std::string what;  // as the error line names it
+  };
+  for (const Copy& copy : {Copy{source + edition.pluginSource, "*.cpg", bits + " bit plugin file"},
+                           Copy{source, "*.ico", bits + " bit files"}}) {
+    if (!CopyFiles(copy.from, target, copy.mask)) {
+      const DWORD code = GetLastError();
+      ReportCopyFailure(report, version, code, copy.what, target);
+      return false;
+    }
   }
-  if (!CopyFiles(source, target, "*.ico")) {
-    DWORD code = GetLastError();
-    ReportCopyFailure(report, version, code, bits + " bit files", target);
-    return false;
-  }
+  // No blank before "(": the edition lines have always read so.
   report.Append("\t\tCorelDRAW " + version + "(" + bits + "bit) -> OK");
   return true;
 }
@@ -67,6 +71,8 @@ void InstallCorelPlugin(const std::string& version, ReportMemo& report) {
     if (!InstallEdition(k64Bit, root64, version, report)) return;
     installed = true;
   }
+  // A 64-bit root alone on a system without WOW64 installs nothing: FAILED with no error line, deliberately,
+  // as there is no copy that failed to name.
   report.Append("\tCorelDRAW " + version + (installed ? " -> OK" : " -> FAILED"));
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/program_type.h"
 
 namespace {
 
@@ -13,19 +14,6 @@ std::string LastErrorText;
 
 std::string withCode(const std::string& message, DWORD code) {
   return message + " (" + std::to_string(static_cast<unsigned long>(code)) + ")";
-}
-
-bool printableAscii(const char* text) {
-  for (; *text; ++text)
-    if (static_cast<unsigned char>(*text) < 0x20 || static_cast<unsigned char>(*text) > 0x7E) return false;
-  return true;
-}
-
-// Case-sensitive comparison in the user's locale. Printable ASCII characters each weigh differently in
-// every locale, so for such names the bytes decide, without a call into the locale for every file listed.
-bool namesEqual(const char* a, const std::string& b) {
-  if (printableAscii(a) && printableAscii(b.c_str())) return b == a;
-  return CompareStringA(LOCALE_USER_DEFAULT, 0, a, -1, b.c_str(), -1) == CSTR_EQUAL;
 }
 
 // One search: the folders entered so far on the way down, and the last folder entered, which becomes the
@@ -61,6 +49,7 @@ bool findFileBelow(Search& search, const std::string& folder) {
   files::Listing listing(folder + "\\*.*");
   // Only a drive root lists no "." entry; any other folder that does not list cannot be entered.
   if (!listing.valid() && GetLastError() != ERROR_FILE_NOT_FOUND) {
+    // "acces" as the messages have always been spelt: reports and support scripts are read for them.
     LastErrorText = "Could not acces " + folder;
     return false;
   }
@@ -70,15 +59,14 @@ bool findFileBelow(Search& search, const std::string& folder) {
   if (listing.valid()) {
     do {
       if (listing.isDotOrDotDot()) continue;
-      const WIN32_FIND_DATAA& entry = listing.entry();
-      if (listing.isDirectory()) {
-        const std::string sub = folder + "\\" + entry.cFileName;
-        if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && leadsBackUp(search, sub)) continue;
+      if (listing.isFolder()) {
+        const std::string sub = folder + "\\" + listing.name();
+        if (listing.isLink() && leadsBackUp(search, sub)) continue;
         if (findFileBelow(search, sub)) {
           found = true;
           break;
         }
-      } else if (namesEqual(entry.cFileName, search.fileName)) {
+      } else if (files::namesEqualInLocale(listing.name(), search.fileName)) {
         search.found = folder;
         found = true;
         break;
@@ -87,6 +75,7 @@ bool findFileBelow(Search& search, const std::string& folder) {
   }
   search.path.pop_back();
   if (search.pathIds.size() > search.path.size()) search.pathIds.resize(search.path.size());
+  // Every level writes its own message and the outermost writes last: the caller sees the folder it asked for.
   if (!found) LastErrorText = "Could not find " + search.fileName + " in " + folder;
   return found;
 }
@@ -102,13 +91,13 @@ bool FindFile(const std::string& folder, const std::string& fileName, std::strin
 
 bool CopyFileTo(const std::string& source, const std::string& target) {
   LastErrorText.clear();
-  if (files::fileExists(target) && !SetFileAttributesA(target.c_str(), FILE_ATTRIBUTE_NORMAL)) {
+  if (files::fileExists(target) && !files::setNormalAttributes(target)) {
     const DWORD code = GetLastError();
     LastErrorText = withCode("Could not overwrite " + target, code);
     SetLastError(code);
     return false;
   }
-  if (CopyFileA(source.c_str(), target.c_str(), FALSE)) return true;
+  if (files::copyFile(source, target)) return true;
   const DWORD code = GetLastError();
   LastErrorText = withCode("Could not copy " + source, code);
   SetLastError(code);  // callers read the copy's own code right after the call
@@ -124,7 +113,7 @@ bool FindAndCopyFile(const std::string& searchFolder, const std::string& markerN
 
 bool CopyFiles(const std::string& sourceFolder, const std::string& targetFolder, const std::string& mask) {
   LastErrorText.clear();
-  if (!files::directoryExists(targetFolder) && !CreateDirectoryA(targetFolder.c_str(), nullptr)) {
+  if (!files::directoryExists(targetFolder) && !files::createDirectory(targetFolder)) {
     const DWORD code = GetLastError();
     LastErrorText = withCode("Could not create " + targetFolder, code);
     SetLastError(code);
@@ -138,10 +127,10 @@ bool CopyFiles(const std::string& sourceFolder, const std::string& targetFolder,
   DWORD failedCode = 0;
   {
     files::Listing listing(mask);
-    if (!listing.valid()) return true;
+    if (!listing.valid()) return true;  // a mask that matches nothing is no failure: the target folder is there
     do {
       if (listing.isDotOrDotDot()) continue;
-      const std::string name = listing.entry().cFileName;
+      const std::string name = listing.name();
       if (!CopyFileTo(sourceFolder + "\\" + name, targetFolder + "\\" + name)) {
         failedCode = GetLastError();
         failed = true;
@@ -156,13 +145,4 @@ bool CopyFiles(const std::string& sourceFolder, const std::string& targetFolder,
 
 std::string GetLastErrorText() { return LastErrorText; }
 
-bool IsWow64() {
-  using IsWow64ProcessFn = BOOL(WINAPI*)(HANDLE, PBOOL);
-  HMODULE kernel = GetModuleHandleA("kernel32");
-  auto isWow64Process =
-      kernel ? reinterpret_cast<IsWow64ProcessFn>(reinterpret_cast<void*>(GetProcAddress(kernel, "IsWow64Process")))
-             : nullptr;
-  if (!isWow64Process) return false;
-  BOOL wow64 = FALSE;
-  return isWow64Process(GetCurrentProcess(), &wow64) && wow64;
-}
+bool IsWow64() { return programs::isWow64Process(); }

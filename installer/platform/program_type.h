@@ -1,4 +1,4 @@
-// The installer's seam to GetBinaryTypeA: what kind of program a file is.
+// The installer's seam to GetBinaryTypeA and IsWow64Process: what kind of program a file, or this process, is.
 #pragma once
 #include <string>
 
@@ -9,5 +9,8 @@ namespace programs {
 bool programType(const std::string& path, unsigned long& type);
 constexpr unsigned long kWindows32 = 0;  // SCS_32BIT_BINARY
 constexpr unsigned long kWindows64 = 6;  // SCS_64BIT_BINARY
+
+// Whether this process is a 32-bit program on 64-bit Windows; false where the system cannot say.
+bool isWow64Process();
 
 }  // namespace programs
