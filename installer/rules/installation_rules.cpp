@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <optional>
 
 namespace {
 
@@ -13,17 +14,25 @@ std::string Lower(std::string text) {
 
 }  // namespace
 
-int VersionNumber(const std::string& version) {
+namespace {
+
+// The one reading of a version text as a decimal number: the whole text, nothing before or after it.
+std::optional<int> DecimalNumber(const std::string& text) {
   int value = 0;
-  auto [end, error] = std::from_chars(version.data(), version.data() + version.size(), value);
-  return error == std::errc() && end == version.data() + version.size() ? value : 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return value;
 }
+
+}  // namespace
+
+int VersionNumber(const std::string& version) { return DecimalNumber(version).value_or(0); }
 
 bool TwoDigitVersion(const std::string& text, int32_t& number) {
   if (text.size() != 2) return false;
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  number = (text[0] - '0') * 10 + (text[1] - '0');
+  const std::optional<int> value = DecimalNumber(text);
+  if (!value) return false;
+  number = *value;
   return true;
 }
 

@@ -9,8 +9,8 @@
 // The integer value of a version text; 0 when it is no number.
 int VersionNumber(const std::string& version);
 
-// Two decimal digits read as a number, the form of an Illustrator CC class name's version; false for any
-// other text, number unchanged then.
+// A two-character version text read as VersionNumber reads it, the form of an Illustrator CC class name's
+// version; false for any other text, number unchanged then.
 bool TwoDigitVersion(const std::string& text, int32_t& number);
 
 // The registered program of an open command: the text between its first two double quotes; "" when the
