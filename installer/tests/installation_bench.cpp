@@ -4,14 +4,14 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <utility>
 #include <vector>
 
+#include "file_content.h"
 #include "host_detection.h"
 #include "installation_pass.h"
+#include "platform/files.h"
 #include "program_folder.h"
 #include "workstation.h"
 
@@ -59,26 +59,21 @@ ws::Description Workstation() {
 // Every dummy the installation placed outside the program folder, with the program-folder file it came from.
 void CollectCopies(const std::string& folder, const std::string& programFolder,
                    std::vector<std::pair<std::string, std::string>>& copies) {
-  WIN32_FIND_DATAA entry;
-  HANDLE find = FindFirstFileA((folder + "\\*").c_str(), &entry);
-  if (find == INVALID_HANDLE_VALUE) return;
+  files::Listing listing(folder + "\\*");
+  if (!listing.valid()) return;
   do {
-    std::string name = entry.cFileName, path = folder + "\\" + name;
-    if (name == "." || name == "..") continue;
-    if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+    if (listing.isDotOrDotDot()) continue;
+    std::string name = listing.name(), path = folder + "\\" + name;
+    if (listing.isFolder()) {
       if (path + "\\" != programFolder) CollectCopies(path, programFolder, copies);
       continue;
     }
     for (const auto& source : ws::standardProgramFiles()) {
       std::string sourceName = source.substr(source.find_last_of('\\') + 1);
-      if (name == sourceName) {
-        std::ifstream in(path, std::ios::binary);
-        std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (content == ws::dummyContent(source)) copies.emplace_back(programFolder + source, path);
-      }
+      if (name == sourceName && orvan::test::FileContent(path) == ws::dummyContent(source))
+        copies.emplace_back(programFolder + source, path);
     }
-  } while (FindNextFileA(find, &entry));
-  FindClose(find);
+  } while (listing.next());
 }
 
 double Milliseconds(const std::function<void()>& work, int rounds) {

@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(IllustratorPlugin, Installation, testing::Values(
            d.program.omit = {"Adobe\\x64"};
          },
          Plugin("23"),
-         {"\tAdobe Illustrator 23 -> FAILED", "\tERROR: Could not copy {pf}Adobe\\x64\\MarkwellCC2018.aip (3)"},
+         {"\tAdobe Illustrator 23 -> FAILED", WithCode("\tERROR: Could not copy {pf}Adobe\\x64\\MarkwellCC2018.aip", ERROR_PATH_NOT_FOUND)},
          {{InFilters("{ai}", "MarkwellCC2018.aip"), ""}}},
     Case{"twin_fails_after_the_first_edition_is_in_place",
          [](ws::Description& d) {
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(IllustratorPlugin, Installation, testing::Values(
            d.program.omit = {"Adobe\\MarkwellCS6.aip"};
          },
          Plugin("16"),
-         {"\tAdobe Illustrator 16 -> FAILED", "\tERROR: Could not copy {pf}Adobe\\MarkwellCS6.aip (2)"},
+         {"\tAdobe Illustrator 16 -> FAILED", WithCode("\tERROR: Could not copy {pf}Adobe\\MarkwellCS6.aip", ERROR_FILE_NOT_FOUND)},
          {{InFilters("{ai}", "MarkwellCS6.aip"), "Adobe\\x64\\MarkwellCS6.aip"},
           {InFilters("{twin}", "MarkwellCS6.aip"), ""}}},
     Case{"64bit_outside_Program_Files_is_not_its_own_twin",
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(IllustratorPalettes, Installation, testing::Values(
            d.program.omit = {"Adobe\\Q_series.ase"};
          },
          Palettes("16"),
-         {"\tAdobe Illustrator 16 -> FAILED", "\tERROR: Could not copy {pf}Adobe\\Q_series.ase (2)",
+         {"\tAdobe Illustrator 16 -> FAILED", WithCode("\tERROR: Could not copy {pf}Adobe\\Q_series.ase", ERROR_FILE_NOT_FOUND),
           "\tAdobe Illustrator 16 -> OK"},
          {{InSwatches("{ai}", "Q_series_CutContour.ase"), "Adobe\\Q_series_CutContour.ase"}}},
     Case{"not_registered",
@@ -398,7 +398,7 @@ TEST(IllustratorPluginTarget, ReadOnlyTargetIsReplaced) {
   TextMemo memo;
   InstallIllustratorPlugin("23", "", memo);
   EXPECT_EQ(memo.Text(), "\tAdobe Illustrator 23 -> OK");
-  EXPECT_EQ(Content(target), ws::dummyContent("Adobe\\x64\\MarkwellCC2018.aip"));
+  EXPECT_EQ(FileContent(target), ws::dummyContent("Adobe\\x64\\MarkwellCC2018.aip"));
 }
 
 TEST(CorelPluginTarget, FileHeldOpenAsksToCloseCorelDrawAndLeaves64BitAlone) {
@@ -412,7 +412,7 @@ TEST(CorelPluginTarget, FileHeldOpenAsksToCloseCorelDrawAndLeaves64BitAlone) {
   TextMemo memo;
   InstallCorelPlugin("20", memo);
   EXPECT_EQ(memo.Text(), Report({"\tCorelDRAW 20 -> FAILED", "\tERROR: Close CorelDRAW 20 and try again"}, *station));
-  EXPECT_EQ(Content(station->corels()[1].root + "\\Draw\\Plugins64\\Tablebar.cpg"), "<missing>");
+  EXPECT_EQ(FileContent(station->corels()[1].root + "\\Draw\\Plugins64\\Tablebar.cpg"), "<missing>");
 }
 
 }  // namespace

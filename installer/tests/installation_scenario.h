@@ -3,13 +3,13 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "file_content.h"
 #include "program_folder.h"
 #include "report_memo.h"
+#include "with_code.h"
 #include "workstation.h"
 
 namespace installation_test {
@@ -39,11 +39,7 @@ inline std::string Report(const std::vector<std::string>& lines, const ws::Works
   return memo.Text();
 }
 
-inline std::string Content(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using orvan::test::FileContent;
 
 // A file that should hold a given program-folder file ("Adobe\\x64\\MarkwellCC.aip"), or should be absent ("").
 struct FileCheck {
@@ -54,7 +50,7 @@ struct FileCheck {
 inline void ExpectFiles(const std::vector<FileCheck>& checks, const ws::Workstation& station) {
   for (const auto& check : checks) {
     std::string path = Expand(check.path, station);
-    EXPECT_EQ(Content(path), check.from.empty() ? "<missing>" : ws::dummyContent(check.from)) << path;
+    EXPECT_EQ(FileContent(path), check.from.empty() ? "<missing>" : ws::dummyContent(check.from)) << path;
   }
 }
 

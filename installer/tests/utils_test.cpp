@@ -7,24 +7,24 @@
 
 #include "folder_tree.h"
 #include "other_process_lock.h"
+#include "platform/files.h"
 #include "utils.h"
+#include "with_code.h"
 
 using orvan::test::FolderTree;
 using orvan::test::OtherProcessLock;
+using installation_test::WithCode;
 
 namespace {
 
 // The order in which the file system lists a folder: "first met" in a search means first in this order.
 std::vector<std::string> listingOrder(const std::string& folder, const std::string& mask = "*.*") {
   std::vector<std::string> names;
-  WIN32_FIND_DATAA entry;
-  HANDLE h = FindFirstFileA((folder + "\\" + mask).c_str(), &entry);
-  if (h == INVALID_HANDLE_VALUE) return names;
+  files::Listing listing(folder + "\\" + mask);
+  if (!listing.valid()) return names;
   do {
-    std::string name = entry.cFileName;
-    if (name != "." && name != "..") names.push_back(name);
-  } while (FindNextFileA(h, &entry));
-  FindClose(h);
+    if (!listing.isDotOrDotDot()) names.push_back(listing.name());
+  } while (listing.next());
   return names;
 }
 
@@ -55,7 +55,7 @@ private:
 
 // A file mapped into memory for writing, as a running program may hold its data file: it can still be read,
 // but an opening that does not share write access is refused, and Wine resets attributes through such an
-// opening (measured: the reset fails with the sharing violation, 32).
+// opening (measured: the reset fails with ERROR_SHARING_VIOLATION).
 class WritableMapping {
 public:
   explicit WritableMapping(const std::string& path)
@@ -198,8 +198,8 @@ TEST(CopyFileTo, AHeldTargetFailsAndItsCodeIsStillTheLastError) {
   ASSERT_TRUE(lock.holding());
   SetLastError(0);
   EXPECT_FALSE(CopyFileTo(source, target));
-  EXPECT_EQ(GetLastError(), 32u);
-  EXPECT_EQ(GetLastErrorText(), "Could not copy " + source + " (32)");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(GetLastErrorText(), WithCode("Could not copy " + source, ERROR_SHARING_VIOLATION));
 }
 
 TEST(CopyFileTo, FailuresNameTheSourceAndTheCode) {
@@ -211,7 +211,7 @@ TEST(CopyFileTo, FailuresNameTheSourceAndTheCode) {
   EXPECT_TRUE(tree.isFolder("dst\\a.aip"));
 
   EXPECT_FALSE(CopyFileTo(tree.path("src\\missing.aip"), tree.path("dst\\b.aip")));
-  EXPECT_EQ(GetLastErrorText(), "Could not copy " + tree.path("src\\missing.aip") + " (2)");
+  EXPECT_EQ(GetLastErrorText(), WithCode("Could not copy " + tree.path("src\\missing.aip"), ERROR_FILE_NOT_FOUND));
   EXPECT_FALSE(tree.exists("dst\\b.aip"));
 
   const std::string tooLong = tree.path(longName() + "\\a.aip");
@@ -229,7 +229,7 @@ TEST(CopyFileTo, ATargetWhoseAttributesCannotBeResetIsNotOverwritten) {
   EXPECT_FALSE(CopyFileTo(source, target));
   const DWORD code = GetLastError();
   EXPECT_NE(code, 0u);
-  EXPECT_EQ(GetLastErrorText(), "Could not overwrite " + target + " (" + std::to_string(code) + ")");
+  EXPECT_EQ(GetLastErrorText(), WithCode("Could not overwrite " + target, code));
   EXPECT_EQ(tree.read("dst\\MarkwellCC.aip"), "old");
 }
 
@@ -252,8 +252,8 @@ TEST(FindAndCopyFile, AHeldTargetKeepsTheSharingViolation) {
   OtherProcessLock lock(held);
   ASSERT_TRUE(lock.holding());
   EXPECT_FALSE(FindAndCopyFile(tree.path("Illustrator"), "3D.aip", source, "MarkwellCC.aip"));
-  EXPECT_EQ(GetLastError(), 32u);
-  EXPECT_EQ(GetLastErrorText(), "Could not copy " + source + " (32)");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(GetLastErrorText(), WithCode("Could not copy " + source, ERROR_SHARING_VIOLATION));
 }
 
 TEST(CopyFiles, CopiesEveryMatchAndLeavesTheRest) {
@@ -280,8 +280,8 @@ TEST(CopyFiles, ATargetWhoseParentIsMissingIsNotCreated) {
   const std::string target = tree.path("missing\\Plugins64");
   SetLastError(0);
   EXPECT_FALSE(CopyFiles(tree.path("src"), target, "*.ico"));
-  EXPECT_EQ(GetLastErrorText(), "Could not create " + target + " (3)");
-  EXPECT_EQ(GetLastError(), 3u);
+  EXPECT_EQ(GetLastErrorText(), WithCode("Could not create " + target, ERROR_PATH_NOT_FOUND));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
   EXPECT_FALSE(tree.exists("missing"));
 }
 
@@ -302,8 +302,8 @@ TEST(CopyFiles, StopsAtTheFirstFailedCopyAndKeepsWhatWasCopied) {
   OtherProcessLock lock(tree.path("dst\\" + order[1]));
   ASSERT_TRUE(lock.holding());
   EXPECT_FALSE(CopyFiles(tree.path("src"), tree.path("dst"), "*.ico"));
-  EXPECT_EQ(GetLastError(), 32u);
-  EXPECT_EQ(GetLastErrorText(), "Could not copy " + tree.path("src\\" + order[1]) + " (32)");
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION));
+  EXPECT_EQ(GetLastErrorText(), WithCode("Could not copy " + tree.path("src\\" + order[1]), ERROR_SHARING_VIOLATION));
   EXPECT_EQ(tree.read("dst\\" + order[0]), order[0]);
   EXPECT_FALSE(tree.exists("dst\\" + order[2]));
 }

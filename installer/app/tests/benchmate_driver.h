@@ -23,7 +23,6 @@ public:
   HWND WaitForWindow(const char* className, DWORD timeoutMs = 20000);
   // The exit code, or STILL_ACTIVE when the process still runs after the timeout.
   DWORD WaitForExit(DWORD timeoutMs);
-  DWORD ProcessId() const { return info_.dwProcessId; }
   // Tells a window of the program that it moved to a monitor of another scale, as Windows does, with the
   // rectangle Windows suggests (placed in the program's memory, where the message expects it).
   bool SendDpiChanged(HWND window, int dpi, const RECT& suggested);

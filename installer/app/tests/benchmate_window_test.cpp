@@ -4,14 +4,14 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "benchmate_driver.h"
+#include "file_content.h"
+#include "screen_scale.h"
 #include "version_info_class.h"
 #include "wine_paths.h"
 #include "workstation.h"
@@ -22,6 +22,15 @@ using namespace benchmate_driver;
 namespace {
 
 const std::string kBin = orvan::test::envPath("ORVAN_BUILD_DIR") + "\\bin\\";
+
+struct LibraryFreer {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+using Library = std::unique_ptr<std::remove_pointer_t<HMODULE>, LibraryFreer>;
+struct HandleCloser {
+  void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using Handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;  // null when missing, not INVALID_HANDLE_VALUE
 
 ws::Illustrator Ai(const std::string& version) {
   ws::Illustrator ai;
@@ -36,18 +45,9 @@ ws::Corel Draw(const std::string& version) {
   return draw;
 }
 
-std::string Content(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return "<missing>";
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-int Scaled(int pixels) {
-  HDC screen = GetDC(nullptr);
-  int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return MulDiv(pixels, dpi, 96);
-}
+using orvan::test::AtDpi;
+using orvan::test::FileContent;
+int Scaled(int pixels) { return orvan::test::ScaledToScreen(pixels); }
 
 // A workstation with Benchmate.exe (and, unless told otherwise, VersionInfo.dll) in its program folder.
 class BenchmateTest : public ::testing::Test {
@@ -249,7 +249,7 @@ TEST_P(InstallButtons, ShowTheReportOfTheirSectionsAndCopyThePlugIn) {
     bool plugin = file.rfind("Corel\\plugin\\x64\\", 0) == 0 && name.ends_with(".cpg");
     bool icon = file == "Corel\\plugin\\" + name && name.ends_with(".ico");
     if (!plugin && !icon) continue;
-    EXPECT_EQ(Content(target + name), ws::dummyContent(file)) << target + name;
+    EXPECT_EQ(FileContent(target + name), ws::dummyContent(file)) << target + name;
     ++checked;
   }
   EXPECT_GT(checked, 1);
@@ -391,7 +391,7 @@ private:
                           {HKEY_LOCAL_MACHINE, "System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts"}};
 };
 
-int At(int pixelsAt96, int dpi) { return MulDiv(pixelsAt96, dpi, 96); }
+int At(int pixelsAt96, int dpi) { return AtDpi(pixelsAt96, dpi); }
 
 using Extent = std::pair<int, int>;  // width, height
 Extent SizeOf(const RECT& r) { return {r.right - r.left, r.bottom - r.top}; }
@@ -587,15 +587,14 @@ struct ResourceCase {
 class VersionResource : public ::testing::TestWithParam<ResourceCase> {};
 
 TEST_P(VersionResource, HoldsTheProductsStrings) {
-  HMODULE library = LoadLibraryA((kBin + "VersionInfo.dll").c_str());
+  Library library(LoadLibraryA((kBin + "VersionInfo.dll").c_str()));
   ASSERT_NE(library, nullptr);
   auto create = reinterpret_cast<CreateVersionInfoClassInstanceFn>(
-      reinterpret_cast<void*>(GetProcAddress(library, kCreateVersionInfoExport)));
+      reinterpret_cast<void*>(GetProcAddress(library.get(), kCreateVersionInfoExport)));
   ASSERT_NE(create, nullptr);
-  VersionInfoClass* info = create();
+  std::unique_ptr<VersionInfoClass> info(create());  // deleted before the library is unloaded
+  ASSERT_NE(info, nullptr);
   std::string value = info->GetValue((kBin + "Benchmate.exe").c_str(), GetParam().key);
-  delete info;
-  FreeLibrary(library);
   EXPECT_EQ(value, GetParam().value);
 }
 
@@ -608,12 +607,12 @@ INSTANTIATE_TEST_SUITE_P(Benchmate, VersionResource,
                          [](const auto& info) { return std::string(info.param.key); });
 
 TEST(Manifest, AsksForAdministratorRightsVisualStylesAndNamesTheProgram) {
-  HMODULE exe = LoadLibraryExA((kBin + "Benchmate.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  Library exe(LoadLibraryExA((kBin + "Benchmate.exe").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
   ASSERT_NE(exe, nullptr);
-  HRSRC found = FindResourceA(exe, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+  HRSRC found = FindResourceA(exe.get(), MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
   ASSERT_NE(found, nullptr);
-  std::string manifest(static_cast<const char*>(LockResource(LoadResource(exe, found))), SizeofResource(exe, found));
-  FreeLibrary(exe);
+  std::string manifest(static_cast<const char*>(LockResource(LoadResource(exe.get(), found))),
+                       SizeofResource(exe.get(), found));
   EXPECT_NE(manifest.find(R"(level="requireAdministrator" uiAccess="false")"), std::string::npos);
   EXPECT_NE(manifest.find(R"(name="Microsoft.Windows.Common-Controls" version="6.0.0.0")"), std::string::npos);
   EXPECT_NE(manifest.find(R"(name="Orvan.Applications" version="1.0.0.0" processorArchitecture="x86")"),
@@ -644,10 +643,10 @@ TEST_F(BenchmateTest, ASecondStartRestoresAndRaisesTheFirstAndEndsShowingNothing
 
 TEST_F(BenchmateTest, StartsWhenAnotherKindOfObjectHoldsTheMutexName) {
   // Creating the mutex then fails (ERROR_INVALID_HANDLE), and not because another instance runs.
-  HANDLE semaphore = CreateSemaphoreA(nullptr, 0, 1, "Benchmate");
+  Handle semaphore(CreateSemaphoreA(nullptr, 0, 1, "Benchmate"));
   ASSERT_NE(semaphore, nullptr);
   HWND form = Start({});
-  CloseHandle(semaphore);
+  semaphore.reset();
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(Text(form), "Orvan Cutbench 1.33.0.0");
   EXPECT_EQ(ShownPage(form), "Install");
