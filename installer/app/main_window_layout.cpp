@@ -47,6 +47,7 @@ const ControlRow kControls[] = {
     {"btnInstallPal",    Button,   "gbPal",    280,  32,  75,  25, "Install"},
     {"lblVBA",           Label,    "tpInstall",  9, 336, 292,  13,
      "Visual Basic for Applications is installed with your CorelDRAW!", kDisabled | kHelpCursor | kLabelFont},
+    // The blank after "Information" is the caption as the form has always had it.
     {"gbInfo",           Group,    "tpInstall",  8, 360, 368,  73, "Information ", kHidden},
     {"lblScribo",        Label,    "gbInfo",    24,  24, 200,  13, "Scribo is NOT installed!"},
 };

@@ -67,26 +67,31 @@ std::string PluginEdition64(int version) { return version < 16 ? std::string() :
 
 std::string PaletteMarker32(int version) { return version > 12 ? "VisiBone2.ai" : "Web.ai"; }
 
+// A 64-bit root under "Program Files (x86)" turns into "Program Files (x86) (x86)", which never exists:
+// deliberate, the renamings work on the whole text and such a root has no twin to find.
 std::string TwinFolder(const std::string& root, std::initializer_list<Renaming> renamings) {
   std::string twin = root;
   for (const Renaming& renaming : renamings) twin = ReplaceAllIgnoreCase(twin, renaming.from, renaming.to);
   return EqualIgnoreCase(twin, root) ? std::string() : twin;
 }
 
+namespace {
+
+// The Illustrator folder name whose "(64 Bit)" form the plug-in's twin rule renames.
+std::string PluginEditionFolder(int version) {
+  return version == 16 ? "Adobe Illustrator CS6" : "Adobe Illustrator CC";
+}
+
+}  // namespace
+
 std::string PluginTwinOf64BitRoot(const std::string& root, int version) {
-  if (version == 16)
-    return TwinFolder(root, {{"Program Files", "Program Files (x86)"},
-                             {"Adobe Illustrator CS6 (64 Bit)", "Adobe Illustrator CS6"}});
-  return TwinFolder(root, {{"Program Files", "Program Files (x86)"},
-                           {"Adobe Illustrator CC (64 Bit)", "Adobe Illustrator CC"}});
+  const std::string folder = PluginEditionFolder(version);
+  return TwinFolder(root, {{"Program Files", "Program Files (x86)"}, {folder + " (64 Bit)", folder}});
 }
 
 std::string PluginTwinOf32BitRoot(const std::string& root, int version) {
-  if (version == 16)
-    return TwinFolder(root, {{"Program Files (x86)", "Program Files"},
-                             {"Adobe Illustrator CS6", "Adobe Illustrator CS6 (64 Bit)"}});
-  return TwinFolder(root, {{"Program Files (x86)", "Program Files"},
-                           {"Adobe Illustrator CC", "Adobe Illustrator CC (64 Bit)"}});
+  const std::string folder = PluginEditionFolder(version);
+  return TwinFolder(root, {{"Program Files (x86)", "Program Files"}, {folder, folder + " (64 Bit)"}});
 }
 
 std::string PaletteTwinOf64BitRoot(const std::string& root) {

@@ -31,8 +31,8 @@ std::string PaletteMarker32(int version);
 
 // One replacement of a twin rule, applied to the whole path, every occurrence, letter case ignored.
 struct Renaming {
-  const char* from;
-  const char* to;
+  std::string from;
+  std::string to;
 };
 
 // The folder a root's other edition would have after the renamings, in order; "" when they leave the
