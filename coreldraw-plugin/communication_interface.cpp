@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "com/host_window.h"
 #include "host_members.h"
-#include "platform/host_window.h"
 #include "platform/message_box.h"
 #include "toolbar.h"
 
@@ -37,11 +37,10 @@ void RunCommand(CommandTable& table, const DISPPARAMS& args) {
   if (CommandEntry* entry = FindCommand(table, *identifier)) entry->handler(table);
 }
 
-// The user's view of a host error that a command or an event action did not handle itself.
-void ReportHostError(IDispatch* application, const HostError& error) noexcept {
+// The user's view of a host error that no command or event action handled itself.
+void ReportHostError(HWND owner, const HostError& error) noexcept {
   try {
-    ShowMessage(application ? HostMainWindowOrNone(Dispatch::borrow(application)) : nullptr, error.description(),
-                L"Error", MB_OK | MB_ICONERROR);
+    ShowError(owner, error.description());
   } catch (...) {
   }
 }
@@ -88,7 +87,7 @@ HRESULT CommunicationInterface::Invoke(DISPID event, REFIID, LCID, WORD, DISPPAR
   try {
     handleEvent(event, args);
   } catch (const HostError& error) {
-    ReportHostError(application_.get(), error);
+    ReportHostError(HostMainWindowOrNone(application_.get()), error);
   } catch (...) {
   }
   return S_OK;
@@ -107,7 +106,7 @@ void CommunicationInterface::handleEvent(DISPID event, const DISPPARAMS* args) {
       try {
         table.paletteRoutine(table);
       } catch (const HostError& error) {
-        ReportHostError(application_.get(), error);
+        ReportHostError(HostMainWindowOrNone(application_.get()), error);
       }
       RemoveLegacyToolbars(table);
       break;
@@ -157,10 +156,8 @@ HRESULT CommunicationInterface::StopSession() noexcept {
   try {
     stopSession();
   } catch (const HostError& error) {
-    try {
-      ShowMessage(nullptr, error.description(), L"Error", MB_OK | MB_ICONERROR);
-    } catch (...) {
-    }
+    // Deliberately without owner, unlike the reports of events: the stop has always shown it on its own.
+    ReportHostError(nullptr, error);
   } catch (...) {
   }
   return S_OK;

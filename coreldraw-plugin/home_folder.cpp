@@ -2,6 +2,7 @@
 // 32-bit setup program writes it.
 #include "home_folder.h"
 
+#include "com/host_window.h"
 #include "platform/message_box.h"
 #include "platform/registry_value.h"
 
@@ -22,11 +23,11 @@ std::optional<std::string> ReadHomeFolder(const Dispatch& application, const cha
                                           const wchar_t* missingKeyText, const wchar_t* unreadableValueText) {
   const QueryKey key = OpenHomeKey();
   if (!key) {
-    ShowError(application, missingKeyText);
+    ShowError(HostMainWindow(application), missingKeyText);
     return std::nullopt;
   }
   auto home = key.text(valueName);
-  if (!home) ShowError(application, unreadableValueText);
+  if (!home) ShowError(HostMainWindow(application), unreadableValueText);
   return home;
 }
 

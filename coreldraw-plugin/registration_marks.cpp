@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "coreldraw_frame.h"
+#include "com/host_window.h"
 #include "host_members.h"
-#include "platform/host_window.h"
 #include "platform/message_box.h"
 
 namespace orvan::corel {
@@ -119,6 +119,7 @@ bool RemovePageLayer(const Dispatch& app, const wchar_t* name, const Dispatch& u
       removedUserLayer = removedUserLayer || isUserLayer;
     }
   } catch (const HostError&) {
+    // Deliberately the thread's last Windows error, not the host's code: the box has always shown it.
     const DWORD code = GetLastError();
     ShowMessage(HostMainWindow(app), L"Error: " + std::to_wstring(code), L"ID", MB_OK);
   }

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 
+#include "com/host_window.h"
 #include "home_folder.h"
 #include "host_members.h"
 #include "path_limit.h"
@@ -30,7 +31,7 @@ bool OpenPalette(const Dispatch& app, const std::string& file) {
     app.object(member::Palettes).call(member::Open, {Variant::text(Widen(file))});
     return true;
   } catch (const HostError&) {
-    ShowError(app, kCannotFindPalette);
+    ShowError(HostMainWindow(app), kCannotFindPalette);
     return false;
   }
 }
@@ -47,25 +48,27 @@ void CopyAndOpen(const Dispatch& app, const std::string& home, long version) {
   QueryKey key = QueryKey::open(HKEY_CURRENT_USER, PaletteSettingsKey("CorelDRAW", version));
   if (!key) key = QueryKey::open(HKEY_CURRENT_USER, PaletteSettingsKey("Corel DESIGNER", version));
   if (!key) {
-    ShowError(app, L"Please install CorelDRAW properly, to use Q series palettes");
+    ShowError(HostMainWindow(app), L"Please install CorelDRAW properly, to use Q series palettes");
     return;
   }
   const auto myPalettes = key.text("MyPalettes");
   if (!myPalettes) {
-    ShowError(app, kCorelBroken);
+    ShowError(HostMainWindow(app), kCorelBroken);
     return;
   }
   const auto documents = SpecialFolder(CSIDL_PERSONAL);
   if (!documents) {
-    ShowError(app, L"User directory not found");
+    ShowError(HostMainWindow(app), L"User directory not found");
     return;
   }
   for (const char* file : kPaletteFiles) {
     const std::string source = home + "\\Corel\\" + file;
     const std::string target = *documents + "\\" + *myPalettes + "\\" + file;
-    if (!FitsPathBuffer(source.size())) return ShowError(app, kHomeBroken);
-    if (!FitsPathBuffer(target.size())) return ShowError(app, kCorelBroken);
-    if (!CopyFileReplacing(source, target)) return ShowError(app, L"Failed to copy Q series palette to My Palletes");
+    if (!FitsPathBuffer(source.size())) return ShowError(HostMainWindow(app), kHomeBroken);
+    if (!FitsPathBuffer(target.size())) return ShowError(HostMainWindow(app), kCorelBroken);
+    // "Palletes" is deliberate: the message text users and support know.
+    if (!CopyFileReplacing(source, target))
+      return ShowError(HostMainWindow(app), L"Failed to copy Q series palette to My Palletes");
     if (!OpenPalette(app, target)) return;
   }
 }
@@ -75,12 +78,13 @@ void OpenWhereTheyLie(const Dispatch& app, const std::string& home, long version
   if (version >= 20) {
     const auto shared = SpecialFolder(CSIDL_COMMON_APPDATA);
     // Without the shared data folder there is no place the palettes could lie.
-    if (!shared) return ShowError(app, kCannotFindPalette);
+    if (!shared) return ShowError(HostMainWindow(app), kCannotFindPalette);
     folder = *shared + "\\Orvan Palettes";
   }
   for (const char* file : kPaletteFiles) {
     const std::string path = folder + "\\Corel\\" + file;
-    if (!FitsPathBuffer(path.size())) return ShowError(app, version >= 20 ? kCannotFindPalette : kHomeBroken);
+    if (!FitsPathBuffer(path.size()))
+      return ShowError(HostMainWindow(app), version >= 20 ? kCannotFindPalette : kHomeBroken);
     if (!OpenPalette(app, path)) return;
   }
 }

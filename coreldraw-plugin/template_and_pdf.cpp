@@ -2,9 +2,9 @@
 #include "template_and_pdf.h"
 
 #include "home_folder.h"
+#include "com/host_window.h"
 #include "host_members.h"
 #include "path_limit.h"
-#include "platform/host_window.h"
 #include "platform/message_box.h"
 #include "platform/save_dialog.h"
 #include "platform/text.h"
@@ -13,11 +13,12 @@ namespace orvan::corel {
 
 void LoadNewTemplate(CommandTable& table) {
   const wchar_t* kNotInstalled = L"Orvan Cutbench is not installed";
+  // "Homedir" here and "HomeDir" for the palettes name the same value: registry names ignore case.
   auto home = ReadHomeFolder(table.application, "Homedir", kNotInstalled, kNotInstalled);
   if (!home) return;
   const std::string path = *home + "\\Templates\\Orvan_Q_Series.cdt";
   if (!FitsPathBuffer(path.size())) {
-    ShowError(table.application, kNotInstalled);
+    ShowError(HostMainWindow(table.application), kNotInstalled);
     return;
   }
   table.application.call(member::CreateDocumentFromTemplate, {Variant::text(Widen(path)), Variant::boolean(true)});

@@ -76,6 +76,7 @@ void RefreshToolbar(CommandTable& table) {
     }
     return;
   }
+  // Deliberately without owner and with the diaeresis: the announcement as users have always seen it.
   ShowMessage(nullptr, L"toolbar is being re\u00EFnstalled", L"Installation toolbar", MB_OK);
   OurBar(FrameworkBars(table), table).call(member::Delete);
   InstallToolbar(table);

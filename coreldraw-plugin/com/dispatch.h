@@ -25,7 +25,6 @@ public:
   }
 
   explicit operator bool() const { return bool(object_); }
-  IDispatch* raw() const { return object_.get(); }
   // COM identity: both reach the same host object. False when either is empty, or when the host
   // hands out a new object each time it is asked (then nothing can be told about identity).
   bool sameObject(const Dispatch& other) const noexcept;

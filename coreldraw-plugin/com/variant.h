@@ -17,8 +17,6 @@ public:
   ~Bstr() { SysFreeString(b_); }
   BSTR get() const { return b_; }
   BSTR release() { BSTR b = b_; b_ = nullptr; return b; }
-  BSTR* put() { SysFreeString(b_); b_ = nullptr; return &b_; }
-  std::wstring text() const { return b_ ? std::wstring(b_, SysStringLen(b_)) : std::wstring(); }
 
 private:
   BSTR b_ = nullptr;

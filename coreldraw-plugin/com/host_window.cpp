@@ -1,6 +1,6 @@
 // Reads window handles from the host: automation passes them as 32-bit numbers, which is all
 // a window handle ever uses, also in a 64-bit process.
-#include "platform/host_window.h"
+#include "com/host_window.h"
 
 #include "host_members.h"
 
@@ -16,9 +16,10 @@ HWND HandleOf(const Dispatch& window) {
 
 HWND HostMainWindow(const Dispatch& application) { return HandleOf(application.object(member::AppWindow)); }
 
-HWND HostMainWindowOrNone(const Dispatch& application) noexcept {
+HWND HostMainWindowOrNone(IDispatch* application) noexcept {
+  if (!application) return nullptr;
   try {
-    return HostMainWindow(application);
+    return HostMainWindow(Dispatch::borrow(application));
   } catch (...) {
     return nullptr;
   }
