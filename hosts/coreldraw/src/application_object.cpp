@@ -13,10 +13,8 @@ class WindowObject final : public AutomationObject<IWindow> {
 public:
   explicit WindowObject(HWND window) : AutomationObject("Window"), window_(window) {}
   HRESULT STDMETHODCALLTYPE get_Handle(LONG* handle) override {
-    if (!handle) return E_POINTER;
     // Window handles carry 32 significant bits, also in 64-bit processes.
-    *handle = LONG(reinterpret_cast<LONG_PTR>(window_));
-    return S_OK;
+    return Answer(handle, LONG(reinterpret_cast<LONG_PTR>(window_)));
   }
 
 private:
@@ -44,40 +42,31 @@ public:
   }
 };
 
-HRESULT OutOrNothing(IDispatch* object, IDispatch** out) {
-  if (!out) { if (object) object->Release(); return E_POINTER; }
-  *out = object;
-  return S_OK;
-}
-
 class ApplicationObject final : public AutomationObject<IApplication> {
 public:
   ApplicationObject() : AutomationObject("Application") {}
   HRESULT STDMETHODCALLTYPE get_VersionMajor(LONG* version) override {
-    if (!version) return E_POINTER;
-    *version = TheHost().version;
-    return S_OK;
+    return Answer(version, TheHost().version);
   }
   HRESULT STDMETHODCALLTYPE get_Ready(VARIANT_BOOL* ready) override {
-    if (!ready) return E_POINTER;
+    if (!ready) return E_POINTER;  // checked first: a read nobody receives uses up no not-ready answer
     Host& host = TheHost();
-    *ready = host.readyReads++ < host.notReadyReads ? VARIANT_FALSE : VARIANT_TRUE;
-    return S_OK;
+    return Answer(ready, host.readyReads++ < host.notReadyReads ? VARIANT_FALSE : VARIANT_TRUE);
   }
   HRESULT STDMETHODCALLTYPE get_AppWindow(IDispatch** window) override {
     return Out(new WindowObject(TheHost().mainWindow), window);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveWindow(IDispatch** window) override {
-    return OutOrNothing(document() ? new WindowObject(TheHost().documentWindow) : nullptr, window);
+    return Out(document() ? new WindowObject(TheHost().documentWindow) : nullptr, window);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveDocument(IDispatch** out) override {
     auto doc = document();
-    return OutOrNothing(doc ? NewDocumentObject(doc) : nullptr, out);
+    return Out(doc ? NewDocumentObject(doc) : nullptr, out);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveLayer(IDispatch** out) override {
     auto doc = document();
     auto layer = doc ? doc->activeLayer.lock() : nullptr;
-    return OutOrNothing(layer ? NewLayerObject(doc, layer) : nullptr, out);
+    return Out(layer ? NewLayerObject(doc, layer) : nullptr, out);
   }
   HRESULT STDMETHODCALLTYPE get_ActiveSelection(IDispatch** out) override {
     auto doc = document();
@@ -111,13 +100,12 @@ public:
   }
   HRESULT STDMETHODCALLTYPE AdviseEvents(IDispatch* sink, LONG* cookie) override {
     if (!sink) return HostFailure(L"AdviseEvents needs a sink.", E_INVALIDARG);
-    if (!cookie) return E_POINTER;
+    if (!cookie) return E_POINTER;  // checked first: a caller that cannot keep the cookie subscribes nothing
     Host& host = TheHost();
     sink->AddRef();
     host.sinks.push_back({host.nextCookie, sink});
     host.advised.push_back(host.nextCookie);
-    *cookie = host.nextCookie++;
-    return S_OK;
+    return Answer(cookie, host.nextCookie++);
   }
   HRESULT STDMETHODCALLTYPE UnadviseEvents(LONG cookie) override {
     Host& host = TheHost();

@@ -25,6 +25,21 @@ ITypeInfo* TypeInfoOf(REFIID iid) {
   return info;
 }
 
+HRESULT AnswerText(BSTR* out, const std::string& text) {
+  if (!out) return E_POINTER;
+  *out = SysAllocString(Wide(text).c_str());
+  return S_OK;
+}
+
+HRESULT Out(IDispatch* object, IDispatch** out) {
+  if (!out) {
+    if (object) object->Release();
+    return E_POINTER;
+  }
+  *out = object;
+  return S_OK;
+}
+
 std::wstring MemberName(ITypeInfo* info, DISPID id) {
   BSTR name = nullptr;
   UINT count = 0;

@@ -1,5 +1,6 @@
 // The standard-dispatch base of every simulated host object: IUnknown, IDispatch through the
-// embedded type library (DispGetIDsOfNames, DispInvoke), injected failures and host errors.
+// embedded type library (DispGetIDsOfNames, DispInvoke), injected failures, host errors, and the
+// helpers through which every object hands out its answers.
 #pragma once
 #include <windows.h>
 #include <oleauto.h>
@@ -23,6 +24,17 @@ HRESULT RefuseMember(const char* object, const std::wstring& member, HRESULT cod
 
 // Raises a host error from inside a method: the description travels to the caller's EXCEPINFO.
 HRESULT HostFailure(const std::wstring& description, HRESULT code = E_FAIL);
+
+// The answers of [out, retval] members: E_POINTER when the caller gave nowhere to put them.
+template <class T, class V>
+HRESULT Answer(T* out, V value) {
+  if (!out) return E_POINTER;
+  *out = T(value);
+  return S_OK;
+}
+HRESULT AnswerText(BSTR* out, const std::string& text);  // a new BSTR the caller frees
+// Hands out a new object, or nothing (null); the object is released when there is nowhere to put it.
+HRESULT Out(IDispatch* object, IDispatch** out);
 
 std::wstring MemberName(ITypeInfo* info, DISPID id);
 std::wstring Wide(const std::string& text);
@@ -85,15 +97,6 @@ public:
     // A member offered only for setting (or only for reading) is not there for the other access.
     if (hr == DISP_E_MEMBERNOTFOUND) return RefuseMember(name_, MemberName(info, id), hr);
     return hr;
-  }
-
-protected:
-  // Hands a new object out through an [out, retval] IDispatch**.
-  template <class T>
-  static HRESULT Out(T* object, IDispatch** out) {
-    if (!out) { object->Release(); return E_POINTER; }
-    *out = object;
-    return S_OK;
   }
 
 private:

@@ -41,9 +41,7 @@ class ControlsObject final : public AutomationObject<IControls> {
 public:
   explicit ControlsObject(std::shared_ptr<CommandBar> bar) : AutomationObject("Controls"), bar_(std::move(bar)) {}
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override {
-    if (!count) return E_POINTER;
-    *count = long(bar_->controls.size());
-    return S_OK;
+    return Answer(count, bar_->controls.size());
   }
   HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDispatch** control) override {
     if (index < 1 || size_t(index) > bar_->controls.size())
@@ -71,9 +69,7 @@ class CommandBarObject final : public AutomationObject<ICommandBar> {
 public:
   explicit CommandBarObject(std::shared_ptr<CommandBar> bar) : AutomationObject("CommandBar"), bar_(std::move(bar)) {}
   HRESULT STDMETHODCALLTYPE get_Name(BSTR* name) override {
-    if (!name) return E_POINTER;
-    *name = SysAllocString(Wide(bar_->name).c_str());
-    return S_OK;
+    return AnswerText(name, bar_->name);
   }
   HRESULT STDMETHODCALLTYPE put_Visible(VARIANT_BOOL visible) override {
     if (bar_->deleted) return HostFailure(L"The command bar has been deleted.");
@@ -100,9 +96,7 @@ class CommandBarsObject final : public AutomationObject<ICommandBars> {
 public:
   CommandBarsObject() : AutomationObject("CommandBars") {}
   HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override {
-    if (!count) return E_POINTER;
-    *count = long(Bars().size());
-    return S_OK;
+    return Answer(count, Bars().size());
   }
   HRESULT STDMETHODCALLTYPE get_Item(VARIANT index, IDispatch** bar) override {
     VARIANT* v = &index;

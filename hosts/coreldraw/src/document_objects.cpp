@@ -14,12 +14,6 @@ namespace {
 
 const wchar_t* kDeletedLayer = L"The layer has been deleted.";
 
-HRESULT PutLong(long* out, long value) {
-  if (!out) return E_POINTER;
-  *out = value;
-  return S_OK;
-}
-
 // -------------------------------------------------------------------------------------------------
 class ColorObject final : public AutomationObject<IColor> {
 public:
@@ -126,7 +120,7 @@ class ShapesObject final : public AutomationObject<IShapes> {
 public:
   ShapesObject(std::shared_ptr<Document> doc, std::vector<std::shared_ptr<Shape>> shapes)
       : AutomationObject("Shapes"), doc_(std::move(doc)), shapes_(std::move(shapes)) {}
-  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return PutLong(count, long(shapes_.size())); }
+  HRESULT STDMETHODCALLTYPE get_Count(LONG* count) override { return Answer(count, shapes_.size()); }
   HRESULT STDMETHODCALLTYPE get_Item(LONG index, IDispatch** shape) override {
     if (index < 1 || size_t(index) > shapes_.size())
       return HostFailure(L"There is no shape at index " + std::to_wstring(index) + L".", DISP_E_BADINDEX);
@@ -313,13 +307,13 @@ public:
       }
     return HostFailure(L"No command group is open.");
   }
-  HRESULT STDMETHODCALLTYPE get_Unit(LONG* unit) override { return PutLong(unit, doc_->unit); }
+  HRESULT STDMETHODCALLTYPE get_Unit(LONG* unit) override { return Answer(unit, doc_->unit); }
   HRESULT STDMETHODCALLTYPE put_Unit(LONG unit) override {
     if (!Document::millimetresPer(unit)) return HostFailure(L"Unknown unit " + std::to_wstring(unit) + L".", E_INVALIDARG);
     doc_->unit = unit;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_ReferencePoint(LONG* point) override { return PutLong(point, doc_->referencePoint); }
+  HRESULT STDMETHODCALLTYPE get_ReferencePoint(LONG* point) override { return Answer(point, doc_->referencePoint); }
   HRESULT STDMETHODCALLTYPE put_ReferencePoint(LONG point) override {
     if (point < 1 || point > 9) return HostFailure(L"Unknown reference point.", E_INVALIDARG);
     doc_->referencePoint = point;
@@ -348,9 +342,6 @@ private:
 }  // namespace
 
 IDispatch* NewDocumentObject(std::shared_ptr<Document> document) { return new DocumentObject(std::move(document)); }
-IDispatch* NewPageObject(std::shared_ptr<Document> document, std::shared_ptr<Page> page) {
-  return new PageObject(std::move(document), std::move(page));
-}
 IDispatch* NewLayerObject(std::shared_ptr<Document> document, std::shared_ptr<Layer> layer) {
   if (auto known = LayerObject::Live().find(layer.get()); known != LayerObject::Live().end()) {
     known->second->AddRef();
@@ -358,15 +349,6 @@ IDispatch* NewLayerObject(std::shared_ptr<Document> document, std::shared_ptr<La
   }
   return new LayerObject(std::move(document), std::move(layer));
 }
-IDispatch* NewShapeObject(std::shared_ptr<Document> document, std::shared_ptr<Shape> shape) {
-  return new ShapeObject(std::move(document), std::move(shape));
-}
 IDispatch* NewSelectionObject(std::shared_ptr<Document> document) { return new ShapeObject(std::move(document), nullptr); }
-
-std::shared_ptr<Document> SharedDocument(const Document* document) {
-  for (const auto& d : TheHost().documents)
-    if (d.get() == document) return d;
-  return nullptr;
-}
 
 }  // namespace orvan::corelsim

@@ -29,25 +29,25 @@ constexpr VARIANT_BOOL kUnwritten = 0x5A5A;
 struct EventArgs {
   std::vector<VARIANTARG> args;  // element 0 first, as the host passes them
   std::vector<VARIANT_BOOL> booleans = std::vector<VARIANT_BOOL>(8, kUnwritten);
-  int firstBoolean = -1;         // the index in booleans of the state answer
+  EventArgs() = default;
+  EventArgs(const EventArgs&) = delete;
+  EventArgs& operator=(const EventArgs&) = delete;
   ~EventArgs() {
     for (auto& a : args) VariantClear(&a);
   }
-  void text(const std::string& s) {
-    VARIANTARG v; VariantInit(&v);
-    v.vt = VT_BSTR; v.bstrVal = SysAllocString(Wide(s).c_str());
-    args.push_back(v);
-  }
+  void text(const std::string& s) { add(VT_BSTR).bstrVal = SysAllocString(Wide(s).c_str()); }
   void boolean() {
-    VARIANTARG v; VariantInit(&v);
-    const size_t slot = args.size();
-    v.vt = VT_BYREF | VT_BOOL; v.pboolVal = &booleans.at(slot);
-    args.push_back(v);
+    VARIANT_BOOL* answer = &booleans.at(args.size());
+    add(VT_BYREF | VT_BOOL).pboolVal = answer;
   }
-  void integer(long n) {
-    VARIANTARG v; VariantInit(&v);
-    v.vt = VT_I4; v.lVal = n;
-    args.push_back(v);
+  void integer(long n) { add(VT_I4).lVal = n; }
+
+private:
+  VARIANTARG& add(VARTYPE type) {
+    VARIANTARG& v = args.emplace_back();
+    VariantInit(&v);
+    v.vt = type;
+    return v;
   }
 };
 
@@ -62,16 +62,16 @@ struct Event {
 // listed element 0 first; an argument is text, "#bool" (a reference to a 16-bit Boolean) or "#int".
 void BuildEvent(const std::string& text, Event& e) {
   e.name = text;
-  if (text == "closed") { e.number = 16; return; }
-  if (text == "selection") { e.number = 17; return; }
-  if (text == "started") { e.number = 18; return; }
+  if (text == "closed") { e.number = corel::EventDocumentClosed; return; }
+  if (text == "selection") { e.number = corel::EventSelectionChanged; return; }
+  if (text == "started") { e.number = corel::EventStarted; return; }
   if (text.rfind("command:", 0) == 0) {
-    e.number = 20;
+    e.number = corel::EventPluginCommand;
     e.args.text(text.substr(8));
     return;
   }
   if (text.rfind("query:", 0) == 0) {
-    e.number = 21;
+    e.number = corel::EventPluginCommandState;
     e.args.boolean();  // element 0: not used by the plug-in
     e.args.boolean();  // element 1: the enabled state
     e.args.text(text.substr(6));
@@ -111,7 +111,7 @@ void CloseActiveDocument() {
 json SendEvent(const std::string& text) {
   Event e;
   BuildEvent(text, e);
-  if (e.number == 16) CloseActiveDocument();
+  if (e.number == corel::EventDocumentClosed) CloseActiveDocument();
   json record = {{"event", e.number}, {"name", e.name}};
   Host& host = TheHost();
   if (host.sinks.empty()) {
