@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(Home, CorelTemplateRefused,
                          ::testing::Values(NotInstalledCase{"NoKey", -1}, NotInstalledCase{"Value281Bytes", 280},
                                            NotInstalledCase{"TemplatePathTooLong", 260},
                                            NotInstalledCase{"KeyWithoutValueInTheFirstView", -1, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST_F(CorelCommands, HomeFolderExampleGivesTheTemplatePath) {
   const std::string home = "C:\\Orvan\\Cutbench";
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(Names, CorelPublishPdf,
                                            PdfCase{"TypedWithoutExtension", "proof", "proof.pdf", false},
                                            PdfCase{"NewFileWithExtension", "new.pdf", "new.pdf", false},
                                            PdfCase{"ExistingFileReplacedWithoutQuestion", "old.pdf", "old.pdf", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // A document command chosen while no document is open (the host asked for its state before the
 // document was closed): one error owned by the main window, nothing asked, made or published.
@@ -207,7 +207,7 @@ TEST_P(CorelCommandWithoutDocument, IsRefusedWithOneError) {
   const json dump = station.run({"--doc", station.artwork(Artwork({Rectangle(0, 0, 100, 50)})), "--save-as",
                                  station.tree().path("out.pdf"), "--event", "selection", "--event", "closed",
                                  "--event", std::string("command:") + GetParam()});
-  EXPECT_EQ(dump["session"]["events"][2]["results"][0], "0x00000000");
+  EXPECT_EQ(dump["session"]["events"][2]["results"][0], HexCode(S_OK));
   const auto calls = DialogCalls(dump, "Error");
   ASSERT_EQ(calls.size(), 1u) << dump["dialogCalls"].dump();
   EXPECT_EQ(calls[0]["owner"], "main");
@@ -291,7 +291,7 @@ INSTANTIATE_TEST_SUITE_P(Products, CorelPaletteCopies,
                                            PaletteCopyCase{"CorelDESIGNER", "Corel DESIGNER", 18},
                                            PaletteCopyCase{"X7", "CorelDRAW", 17},
                                            PaletteCopyCase{"V2017", "CorelDRAW", 19}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 // The versions at the edges of the copy range open the files where they lie, or nothing at all.
 struct PaletteSourceCase {
@@ -315,7 +315,7 @@ TEST_P(CorelPaletteSource, OpensWhereTheVersionKeepsThem) {
 
 INSTANTIATE_TEST_SUITE_P(Versions, CorelPaletteSource,
                          ::testing::Values(PaletteSourceCase{"X3", 13, false}, PaletteSourceCase{"V2018", 20, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 enum class PaletteSetup { NoMyPalettesValue, NoPaletteFolder, SecondFileMissing, HomeKeyWithoutValue };
 
@@ -367,7 +367,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "Failed to copy Q series palette to My Palletes", 1},
         PaletteFailureCase{"HomeKeyWithoutValue", 16, PaletteSetup::HomeKeyWithoutValue,
                            "Orvan Cutbench is not correctly installed", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST_F(CorelCommands, X8WithoutPaletteSettingsAsksForAProperInstallation) {
   Home();

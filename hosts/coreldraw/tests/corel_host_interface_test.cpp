@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,12 +38,19 @@ void Call(IDispatch* object, const wchar_t* member, WORD flags, Reply& reply, VA
                             nullptr);
 }
 
-IDispatch* Object(IDispatch* from, const wchar_t* member, std::vector<Reply*>& keep) {
-  keep.push_back(new Reply());
+// The replies that hold the objects on the way to the one asked, freed also after a failed assertion.
+using Replies = std::vector<std::unique_ptr<Reply>>;
+
+IDispatch* Object(IDispatch* from, const wchar_t* member, Replies& keep) {
+  keep.push_back(std::make_unique<Reply>());
   Call(from, member, DISPATCH_PROPERTYGET, *keep.back());
   EXPECT_EQ(keep.back()->hr, S_OK) << "reaching " << Narrow(std::wstring(member));
   return keep.back()->value.vt == VT_DISPATCH ? keep.back()->value.pdispVal : nullptr;
 }
+
+struct ReleaseObject {
+  void operator()(IDispatch* object) const { object->Release(); }
+};
 
 struct MemberCase {
   const char* name;
@@ -64,9 +72,9 @@ protected:
 TEST_P(CorelHostInterface, AnswersOnlyWhatAPluginMayRelyOn) {
   const auto& c = GetParam();
   TheHost().refusedMembers.clear();
-  IDispatch* application = NewApplication();
-  std::vector<Reply*> keep;
-  IDispatch* object = application;
+  const std::unique_ptr<IDispatch, ReleaseObject> application(NewApplication());
+  Replies keep;
+  IDispatch* object = application.get();
   for (const wchar_t* step : c.path)
     if (object) object = Object(object, step, keep);
   ASSERT_NE(object, nullptr);
@@ -78,8 +86,6 @@ TEST_P(CorelHostInterface, AnswersOnlyWhatAPluginMayRelyOn) {
   EXPECT_EQ(reply.hr, c.expected);
   const std::vector<std::string> refused = TheHost().refusedMembers;
   EXPECT_EQ(refused, *c.recorded ? std::vector<std::string>{c.recorded} : std::vector<std::string>{});
-  for (Reply* r : keep) delete r;
-  application->Release();
 }
 
 constexpr WORD kGet = DISPATCH_PROPERTYGET | DISPATCH_METHOD;

@@ -16,11 +16,7 @@ using nlohmann::json;
 const char* kToolbar = "Orvan Flatbed toolbar";
 const std::vector<std::string> kIds = {"LoadNewTemplate", "SetCutrixMarkers", "SetCutrixMarkersAndSquares", "PublishToPDF"};
 
-json Bar(const json& dump, const std::string& name) {
-  for (const auto& b : dump["commandBars"])
-    if (b["name"] == name) return b;
-  return nullptr;
-}
+json Bar(const json& dump, const std::string& name) { return Named(dump["commandBars"], name); }
 
 int BarsNamed(const json& dump, const std::string& name) {
   int n = 0;
@@ -60,19 +56,19 @@ TEST(CorelLifecycle, AttachAnswersTheThreeInterfacesAndCountsReferences) {
   const json& p = s["probe"];
   EXPECT_EQ(p["countBefore"], 1);
   for (const char* known : {"IUnknown", "IDispatch", "IVGAppPlugin"}) {
-    EXPECT_EQ(p["queryInterface"][known]["result"], "0x00000000") << known;
+    EXPECT_EQ(p["queryInterface"][known]["result"], HexCode(S_OK)) << known;
     EXPECT_TRUE(p["queryInterface"][known]["samePointer"]) << known;
     EXPECT_EQ(p["queryInterface"][known]["countAfter"], 2) << known;
   }
-  EXPECT_EQ(p["queryInterface"]["IClassFactory"]["result"], "0x80004002");
+  EXPECT_EQ(p["queryInterface"]["IClassFactory"]["result"], HexCode(E_NOINTERFACE));
   EXPECT_EQ(p["queryInterface"]["IClassFactory"]["countAfter"], 1) << "an unknown interface leaves the count alone";
   EXPECT_EQ(p["addRef"], 2);
   EXPECT_EQ(p["release"], 1);
-  for (const char* call : {"getTypeInfoCount", "getTypeInfo", "getIDsOfNames"}) EXPECT_EQ(p[call], "0x80004001") << call;
-  EXPECT_EQ(s["onLoad"], "0x00000000");
-  EXPECT_EQ(s["startSession"], "0x00000000");
-  EXPECT_EQ(s["stopSession"], "0x00000000");
-  EXPECT_EQ(s["onUnload"], "0x00000000");
+  for (const char* call : {"getTypeInfoCount", "getTypeInfo", "getIDsOfNames"}) EXPECT_EQ(p[call], HexCode(E_NOTIMPL)) << call;
+  EXPECT_EQ(s["onLoad"], HexCode(S_OK));
+  EXPECT_EQ(s["startSession"], HexCode(S_OK));
+  EXPECT_EQ(s["stopSession"], HexCode(S_OK));
+  EXPECT_EQ(s["onUnload"], HexCode(S_OK));
   EXPECT_EQ(s["release"], 0) << "the last Release deletes the object";
   EXPECT_EQ(s["applicationReferencesAfterUnload"], 1) << "OnUnload gives the application back";
   EXPECT_EQ(s["sinksLeft"], 0);
@@ -86,7 +82,7 @@ TEST(CorelEvents, UnknownEventNumbersChangeNothing) {
   const std::string art = station.artwork(Artwork({Rectangle(0, 0, 100, 50)}));
   const json dump = station.run({"--doc", art, "--event", "19", "--event", "22", "--event", "99:SetCutrixMarkers",
                                  "--event", "query:SetCutrixMarkers"});
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(dump["session"]["events"][i]["results"][0], "0x00000000");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(dump["session"]["events"][i]["results"][0], HexCode(S_OK));
   EXPECT_EQ(dump["session"]["events"][3]["written"], 0) << "no unknown event updated the states";
   EXPECT_TRUE(dump["documents"][0]["commandGroups"].empty());
   EXPECT_TRUE(dump["dialogs"].empty());
@@ -104,7 +100,7 @@ TEST_P(CorelCommandEvent, RunsOnlyForOneStringArgumentEqualToAnIdentifier) {
   CorelStation station;
   const std::string art = station.artwork(Artwork({Rectangle(0, 0, 100, 50)}));
   const json dump = station.run({"--doc", art, "--event", GetParam().event});
-  EXPECT_EQ(dump["session"]["events"][0]["results"][0], "0x00000000");
+  EXPECT_EQ(dump["session"]["events"][0]["results"][0], HexCode(S_OK));
   EXPECT_EQ(dump["documents"][0]["commandGroups"].size(), GetParam().runs ? 1u : 0u);
   EXPECT_EQ(FindLayer(dump, "Regmark").is_null(), !GetParam().runs);
 }
@@ -118,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandEventCase{"LongerIdentifier", "command:SetCutrixMarkers ", false},
                       CommandEventCase{"NotAString", "20:#int", false},
                       CommandEventCase{"BooleanReference", "20:#bool", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct StateQueryCase {
   const char* name;
@@ -151,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateQueryCase{"TwoArguments", {"21:#bool,LoadNewTemplate"}, nullptr},
         StateQueryCase{"StateNotAReference", {"21:#bool,#int,LoadNewTemplate"}, nullptr},
         StateQueryCase{"IdentifierNotAString", {"21:#int,#bool,#int"}, nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(CorelStart, OlderHostIsAskedUntilReadyWithRetry) {
   CorelStation station;
@@ -168,7 +164,7 @@ TEST(CorelStart, OlderHostIsAskedUntilReadyWithRetry) {
     EXPECT_EQ(call["style"], MB_RETRYCANCEL | MB_ICONWARNING);
   }
   EXPECT_EQ(dump["readyReads"], 3);
-  EXPECT_EQ(dump["session"]["startSession"], "0x00000000");
+  EXPECT_EQ(dump["session"]["startSession"], HexCode(S_OK));
   EXPECT_EQ(dump["eventsAdvised"].size(), 1u);
   EXPECT_FALSE(Bar(dump, kToolbar).is_null());
 }
@@ -186,7 +182,7 @@ TEST(CorelStart, CancelEndsTheStartAndTheStopStillUnregisters) {
   const json dump = station.run({"--version", "16", "--not-ready", "9", "--answer", "Corel is not initialised yet=Cancel",
                                  "--event", "command:SetCutrixMarkers"});
   EXPECT_EQ(Dialogs(dump, "Warning").size(), 1u);
-  EXPECT_EQ(dump["session"]["startSession"], "0x80004005");
+  EXPECT_EQ(dump["session"]["startSession"], HexCode(E_FAIL));
   EXPECT_TRUE(Bar(dump, kToolbar).is_null());
   EXPECT_TRUE(dump["eventsAdvised"].empty());
   EXPECT_FALSE(dump["session"]["events"][0]["delivered"]);
@@ -195,7 +191,7 @@ TEST(CorelStart, CancelEndsTheStartAndTheStopStillUnregisters) {
   for (const auto& line : dump["pluginCommandLog"]) removed.push_back(line);
   EXPECT_EQ(removed, std::vector<std::string>({"remove LoadNewTemplate", "remove SetCutrixMarkers",
                                                "remove SetCutrixMarkersAndSquares", "remove PublishToPDF"}));
-  EXPECT_EQ(dump["session"]["stopSession"], "0x00000000");
+  EXPECT_EQ(dump["session"]["stopSession"], HexCode(S_OK));
   EXPECT_EQ(dump["session"]["release"], 0);
 }
 
@@ -280,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Versions, CorelIconCall,
                          ::testing::Values(IconVersionCase{"X7", 17, "SetIcon2"}, IconVersionCase{"X8", 18, "SetCustomIcon"},
                                            IconVersionCase{"X6", 16, "SetIcon2"},
                                            IconVersionCase{"V2022", 24, "SetCustomIcon"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 TEST(CorelToolbar, HostPathWithoutProgramsFolderTakesIconsFromThePluginFolder) {
   CorelStation station("Corel\\Bin", "Corel\\Addons");
@@ -295,7 +291,7 @@ TEST(CorelToolbar, MissingIconEndsTheStartSilently) {
   CorelStation station;
   DeleteFileA((station.pluginFolder() + "\\cutout_16.ico").c_str());
   const json dump = station.run({});
-  EXPECT_EQ(dump["session"]["startSession"], "0x00000000");
+  EXPECT_EQ(dump["session"]["startSession"], HexCode(S_OK));
   EXPECT_TRUE(dump["dialogs"].empty());
   EXPECT_TRUE(dump["eventsAdvised"].empty());
   EXPECT_EQ(Bar(dump, kToolbar)["controls"].size(), 3u) << "the half-built bar stays";
@@ -305,7 +301,7 @@ struct LegacyCase {
   const char* name;
   std::vector<std::string> bars;
   // A host error that ends the palette routine, which runs first; the old bars go all the same.
-  const char* paletteFault = nullptr;
+  std::string paletteFault;  // none when empty
 };
 
 class CorelLegacyBars : public ::testing::TestWithParam<LegacyCase> {};
@@ -315,7 +311,7 @@ TEST_P(CorelLegacyBars, StartedEventDeletesScriboAndCutrix) {
   std::vector<std::pair<std::string, std::vector<std::string>>> bars;
   for (const auto& name : GetParam().bars) bars.push_back({name, {"x"}});
   std::vector<std::string> args = {"--state", State(station, bars), "--event", "started"};
-  if (GetParam().paletteFault) args.insert(args.end(), {"--fail", GetParam().paletteFault});
+  if (!GetParam().paletteFault.empty()) args.insert(args.end(), {"--fail", GetParam().paletteFault});
   const json dump = station.run(args);
   std::vector<std::string> left;
   for (const auto& b : dump["commandBars"]) left.push_back(b["name"]);
@@ -324,8 +320,8 @@ TEST_P(CorelLegacyBars, StartedEventDeletesScriboAndCutrix) {
     if (name != "Scribo" && name != "Cutrix") expected.push_back(name);
   expected.push_back(kToolbar);
   EXPECT_EQ(left, expected);
-  EXPECT_EQ(dump["hostErrors"].size(), GetParam().paletteFault ? 1u : 0u) << "no bar is looked up past the end";
-  if (!GetParam().paletteFault) return;
+  EXPECT_EQ(dump["hostErrors"].size(), GetParam().paletteFault.empty() ? 0u : 1u) << "no bar is looked up past the end";
+  if (GetParam().paletteFault.empty()) return;
   const auto errors = DialogCalls(dump, "Error");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]["owner"], "main");
@@ -343,18 +339,18 @@ INSTANTIATE_TEST_SUITE_P(
                       LegacyCase{"ScriboLast", {"Standard", "Toolbox", "Scribo"}},
                       LegacyCase{"OtherCaseStays", {"scribo", "CUTRIX", "Standard"}},
                       LegacyCase{"AfterTheFailedPaletteRoutine", {"Scribo", "Standard", "Cutrix"},
-                                 "Application.AppWindow@1=0x80004005"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                 Fault("Application.AppWindow@1")}),
+    CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Host errors during the start (silent) and the stop (shown)
 
-class CorelStartFault : public ::testing::TestWithParam<const char*> {};
+class CorelStartFault : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(CorelStartFault, EndsTheStartSilentlyWithoutSubscription) {
   CorelStation station;
   const json dump = station.run({"--version", "16", "--fail", GetParam()});
-  EXPECT_EQ(dump["session"]["startSession"], "0x00000000");
+  EXPECT_EQ(dump["session"]["startSession"], HexCode(S_OK));
   EXPECT_TRUE(dump["dialogs"].empty());
   EXPECT_TRUE(dump["eventsAdvised"].empty());
   EXPECT_EQ(dump["eventsUnadvised"], json({0}));
@@ -363,12 +359,12 @@ TEST_P(CorelStartFault, EndsTheStartSilentlyWithoutSubscription) {
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, CorelStartFault,
-    ::testing::Values("Application.VersionMajor@1=0x80004005", "Application.Ready@1=0x80004005",
-                      "Application.CommandBars@1=0x80004005", "CommandBars.Count@1=0x80004005",
-                      "FrameWork.CommandBars@1=0x80004005", "CommandBars.Add@1=0x80004005",
-                      "Application.AddPluginCommand@2=0x80004005", "CommandBars.Item@3=0x80004005",
-                      "Controls.AddCustomButton@4=0x80004005", "Control.SetIcon2@1=0x80004005",
-                      "CommandBar.Visible@1=0x80004005", "Application.AdviseEvents@1=0x80020009"),
+    ::testing::Values(Fault("Application.VersionMajor@1"), Fault("Application.Ready@1"),
+                      Fault("Application.CommandBars@1"), Fault("CommandBars.Count@1"),
+                      Fault("FrameWork.CommandBars@1"), Fault("CommandBars.Add@1"),
+                      Fault("Application.AddPluginCommand@2"), Fault("CommandBars.Item@3"),
+                      Fault("Controls.AddCustomButton@4"), Fault("Control.SetIcon2@1"),
+                      Fault("CommandBar.Visible@1"), Fault("Application.AdviseEvents@1", DISP_E_EXCEPTION)),
     [](const auto& info) {
       std::string name = info.param;
       name = name.substr(0, name.find('='));
@@ -379,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct StopFaultCase {
   const char* name;
-  const char* fault;
+  std::string fault;
   size_t commandsLeft;
 };
 
@@ -390,21 +386,21 @@ TEST_P(CorelStopFault, IsShownWithTheHostDescription) {
   const json dump = station.run({"--fail", GetParam().fault});
   const auto errors = Dialogs(dump, "Error");
   ASSERT_EQ(errors.size(), 1u);
-  const std::string member = std::string(GetParam().fault).substr(0, std::string(GetParam().fault).find('@'));
-  EXPECT_EQ(errors[0]["texts"][0], "Injected failure of " + member + " (call " +
-                                       std::string(GetParam().fault).substr(member.size() + 1, 1) + ")");
+  const std::string& fault = GetParam().fault;
+  const std::string member = fault.substr(0, fault.find('@'));
+  EXPECT_EQ(errors[0]["texts"][0], "Injected failure of " + member + " (call " + fault.substr(member.size() + 1, 1) + ")");
   EXPECT_EQ(errors[0]["icon"], "error");
   const auto calls = DialogCalls(dump, "Error");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0]["owner"], "none");
-  EXPECT_EQ(dump["session"]["stopSession"], "0x00000000");
+  EXPECT_EQ(dump["session"]["stopSession"], HexCode(S_OK));
   EXPECT_EQ(dump["pluginCommands"].size(), GetParam().commandsLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CorelStopFault,
-                         ::testing::Values(StopFaultCase{"Unadvise", "Application.UnadviseEvents@1=0x80004005", 4},
-                                           StopFaultCase{"SecondRemove", "Application.RemovePluginCommand@2=0x80004005", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(StopFaultCase{"Unadvise", Fault("Application.UnadviseEvents@1"), 4},
+                                           StopFaultCase{"SecondRemove", Fault("Application.RemovePluginCommand@2"), 3}),
+                         CaseName());
 
 }  // namespace
 }  // namespace orvan::corel::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -29,7 +30,28 @@ void Copy(const std::string& from, const std::string& to) {
   ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), FALSE)) << from << " -> " << to << " error " << GetLastError();
 }
 
+// Closes the process and thread handles of a started program on every way out.
+class StartedProcess {
+public:
+  StartedProcess() = default;
+  StartedProcess(const StartedProcess&) = delete;
+  StartedProcess& operator=(const StartedProcess&) = delete;
+  ~StartedProcess() {
+    if (info.hThread) CloseHandle(info.hThread);
+    if (info.hProcess) CloseHandle(info.hProcess);
+  }
+  PROCESS_INFORMATION info{};
+};
+
 }  // namespace
+
+std::string HexCode(HRESULT code) {
+  char text[16];
+  std::snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(code));
+  return text;
+}
+
+std::string Fault(const std::string& call, HRESULT code) { return call + "=" + HexCode(code); }
 
 std::string IconBytes() {
   std::string img;
@@ -69,7 +91,8 @@ nlohmann::json CorelStation::run(const std::vector<std::string>& args) {
   for (const auto& a : args) command += " " + Quote(a);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
+  StartedProcess started;
+  PROCESS_INFORMATION& process = started.info;
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     ADD_FAILURE() << "cannot start " << command;
     return {};
@@ -82,8 +105,6 @@ nlohmann::json CorelStation::run(const std::vector<std::string>& args) {
   DWORD code = 0;
   GetExitCodeProcess(process.hProcess, &code);
   exitCode_ = int(code);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
   std::ifstream in(dump);
   if (!in) {
     ADD_FAILURE() << "no dump from " << command << " (exit code " << code << ")";
@@ -105,26 +126,34 @@ nlohmann::json Rectangle(double x, double y, double w, double h) {
   return {{"kind", "rectangle"}, {"x", x}, {"y", y}, {"w", w}, {"h", h}, {"outline", 1.0}};
 }
 
-std::vector<nlohmann::json> Dialogs(const nlohmann::json& dump, const std::string& caption) {
+namespace {
+
+std::vector<nlohmann::json> WithCaption(const nlohmann::json& dump, const char* list, const std::string& caption) {
   std::vector<nlohmann::json> out;
-  for (const auto& d : dump.value("dialogs", nlohmann::json::array()))
+  for (const auto& d : dump.value(list, nlohmann::json::array()))
     if (d.value("caption", "") == caption) out.push_back(d);
   return out;
 }
 
+}  // namespace
+
+std::vector<nlohmann::json> Dialogs(const nlohmann::json& dump, const std::string& caption) {
+  return WithCaption(dump, "dialogs", caption);
+}
+
 std::vector<nlohmann::json> DialogCalls(const nlohmann::json& dump, const std::string& caption) {
-  std::vector<nlohmann::json> out;
-  for (const auto& d : dump.value("dialogCalls", nlohmann::json::array()))
-    if (d.value("caption", "") == caption) out.push_back(d);
-  return out;
+  return WithCaption(dump, "dialogCalls", caption);
+}
+
+nlohmann::json Named(const nlohmann::json& list, const std::string& name) {
+  for (const auto& entry : list)
+    if (entry["name"] == name) return entry;
+  return nullptr;
 }
 
 nlohmann::json FindLayer(const nlohmann::json& dump, const std::string& name, int document) {
   const auto& doc = dump["documents"][size_t(document)];
-  const auto& page = doc["pages"][size_t(doc["activePage"].get<int>() - 1)];
-  for (const auto& l : page["layers"])
-    if (l["name"] == name) return l;
-  return nullptr;
+  return Named(doc["pages"][size_t(doc["activePage"].get<int>() - 1)]["layers"], name);
 }
 
 }  // namespace orvan::corel::test

@@ -2,6 +2,9 @@
 // (Programs for the 32-bit build), Tablebar.cpg and icon fixtures in Draw\Plugins64 (Plugins),
 // and a way to run it and read its dump.
 #pragma once
+#include <windows.h>
+
+#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -9,6 +12,19 @@
 #include "folder_tree.h"
 
 namespace orvan::corel::test {
+
+// An HRESULT as the dump writes it, "0x80004005" for E_FAIL.
+std::string HexCode(HRESULT code);
+// The --fail argument that makes call ("Object.Member@N") of the host fail with code.
+std::string Fault(const std::string& call, HRESULT code = E_FAIL);
+
+// Names each case of a parameterised test after its row's name.
+struct CaseName {
+  template <class Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+    return std::string(info.param.name);
+  }
+};
 
 // A small valid .ico file (one 16 x 16 image).
 std::string IconBytes();
@@ -47,6 +63,8 @@ std::vector<nlohmann::json> Dialogs(const nlohmann::json& dump, const std::strin
 // The message boxes and save dialogs the plug-in asked for with that caption (or title), as it
 // asked: owner ("main", "active", "none"), text, style or flags, and a save dialog's filter.
 std::vector<nlohmann::json> DialogCalls(const nlohmann::json& dump, const std::string& caption);
+// The first entry of a dump's list (bars, layers) with that name; null when there is none.
+nlohmann::json Named(const nlohmann::json& list, const std::string& name);
 // The page's layer of that name (null when absent), top layer first as in the dump.
 nlohmann::json FindLayer(const nlohmann::json& dump, const std::string& name, int document = 0);
 
