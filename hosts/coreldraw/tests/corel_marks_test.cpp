@@ -223,7 +223,7 @@ TEST(CorelMarks, PageHoldingOnlyEarlierMarksGetsTheWarningAndLosesTheStaleMarks)
 
 struct MarkFaultCase {
   const char* name;
-  const char* fault;
+  std::string fault;
 };
 
 class CorelMarkFault : public ::testing::TestWithParam<MarkFaultCase> {};
@@ -242,22 +242,22 @@ TEST_P(CorelMarkFault, IsShownAndTheDocumentSettingsComeBack) {
   EXPECT_EQ(doc["activeLayer"], "Layer 1");
   EXPECT_TRUE(doc["pages"][0]["guidesLayer"]["editable"]);
   EXPECT_TRUE(doc["masterPage"]["guidesLayer"]["editable"]);
-  EXPECT_EQ(dump["session"]["events"][0]["results"][0], "0x00000000");
+  EXPECT_EQ(dump["session"]["events"][0]["results"][0], HexCode(S_OK));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, CorelMarkFault,
-                         ::testing::Values(MarkFaultCase{"CreateLayer", "Page.CreateLayer@2=0x80004005"},
-                                           MarkFaultCase{"Measure", "Selection.GetBoundingBox@1=0x80004005"},
-                                           MarkFaultCase{"ThirdMark", "Layer.CreateEllipse2@3=0x80004005"},
-                                           MarkFaultCase{"Style", "Color.CMYKAssign@5=0x80004005"},
-                                           MarkFaultCase{"Triangle", "Layer.CreatePolygon2@1=0x80004005"},
-                                           MarkFaultCase{"ActivateBack", "Layer.Activate@1=0x80004005"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(MarkFaultCase{"CreateLayer", Fault("Page.CreateLayer@2")},
+                                           MarkFaultCase{"Measure", Fault("Selection.GetBoundingBox@1")},
+                                           MarkFaultCase{"ThirdMark", Fault("Layer.CreateEllipse2@3")},
+                                           MarkFaultCase{"Style", Fault("Color.CMYKAssign@5")},
+                                           MarkFaultCase{"Triangle", Fault("Layer.CreatePolygon2@1")},
+                                           MarkFaultCase{"ActivateBack", Fault("Layer.Activate@1")}),
+                         CaseName());
 
 TEST(CorelMarks, LayerLookupErrorIsShownAsIdAndTheCommandGoesOn) {
   CorelStation station;
   const json dump = station.run({"--doc", station.artwork(Artwork({Rectangle(0, 0, 200, 100)})), "--fail",
-                                 "Layers.Find@3=0x80004005", "--event", "command:SetCutrixMarkers"});
+                                 Fault("Layers.Find@3"), "--event", "command:SetCutrixMarkers"});
   const auto boxes = Dialogs(dump, "ID");
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0]["texts"][0].get<std::string>().rfind("Error: ", 0), 0u);
@@ -271,7 +271,7 @@ TEST(CorelMarks, LayerLookupErrorIsShownAsIdAndTheCommandGoesOn) {
 struct LookupFaultCase {
   const char* name;
   std::vector<std::string> commands;
-  const char* fault;
+  std::string fault;
 };
 
 class CorelLayerLookupFault : public ::testing::TestWithParam<LookupFaultCase> {};
@@ -295,11 +295,11 @@ TEST_P(CorelLayerLookupFault, IsShownAsIdOwnedByTheMainWindowAndTheCommandGoesOn
 
 INSTANTIATE_TEST_SUITE_P(
     Lookups, CorelLayerLookupFault,
-    ::testing::Values(LookupFaultCase{"FirstLookupOfAPlainRun", {"SetCutrixMarkers"}, "Layers.Find@1=0x80004005"},
-                      LookupFaultCase{"SquaresLookupOfASquaresRun", {"SetCutrixMarkersAndSquares"}, "Layers.Find@2=0x80004005"},
+    ::testing::Values(LookupFaultCase{"FirstLookupOfAPlainRun", {"SetCutrixMarkers"}, Fault("Layers.Find@1")},
+                      LookupFaultCase{"SquaresLookupOfASquaresRun", {"SetCutrixMarkersAndSquares"}, Fault("Layers.Find@2")},
                       LookupFaultCase{"FirstLookupOfASecondRun", {"SetCutrixMarkersAndSquares", "SetCutrixMarkers"},
-                                      "Layers.Find@3=0x80004005"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                                      Fault("Layers.Find@3")}),
+    CaseName());
 
 // Later runs on the same page replace the earlier marks, whatever command made them.
 struct RepeatCase {
@@ -352,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         RepeatCase{"PlainAfterSquares", {"SetCutrixMarkersAndSquares", "SetCutrixMarkers", "SetCutrixMarkers"}, 0},
         RepeatCase{"SquaresAfterPlain", {"SetCutrixMarkers", "SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares"}, 0},
         RepeatCase{"PageWithTwoRegmarkLayers", {"SetCutrixMarkers"}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 }  // namespace
 }  // namespace orvan::corel::test
