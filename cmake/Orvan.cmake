@@ -69,3 +69,15 @@ function(orvan_add_bench name)
   target_link_libraries(${name} PRIVATE ${B_LIBS})
   set_property(GLOBAL APPEND PROPERTY ORVAN_BENCHMARKS "$<TARGET_FILE:${name}>")
 endfunction()
+
+# orvan_use_json(TARGET PUBLIC|PRIVATE): nlohmann's json.hpp for a target. json.hpp includes its parts as
+# <nlohmann/...>: a folder of the build holding only a link to them keeps the rest of /usr/include away from
+# the MinGW compiler.
+function(orvan_use_json target scope)
+  set(folder ${CMAKE_BINARY_DIR}/json-include)
+  if(NOT EXISTS ${folder}/nlohmann)
+    file(MAKE_DIRECTORY ${folder})
+    file(CREATE_LINK /usr/include/nlohmann ${folder}/nlohmann SYMBOLIC)
+  endif()
+  target_include_directories(${target} SYSTEM ${scope} ${folder})
+endfunction()
