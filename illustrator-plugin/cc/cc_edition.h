@@ -2,8 +2,6 @@
 // copies of the suites it acquires twice.
 #pragma once
 
-#include <cstring>
-
 #include "add_regmarks.h"
 #include "suites_cc.h"
 
@@ -28,6 +26,7 @@ struct CcEdition {
   static const AIRealMathSuite3* RealMath() { return sAIRealMath; }
   static const AITransformArtSuite3* TransformArt() { return sAITransformArt; }
   static const SPBlocksSuite* Blocks() { return sSPBlocks; }
+  static const AIMenuSuite11* Menu() { return sAIMenu; }
 
   // A host string for the duration of one call; a string the host cannot make is raised as its
   // code, as the framework's string class does.

@@ -117,6 +117,7 @@ AIErr Plugin::OnStartup(SPMessageData* message) {
 
 AIErr Plugin::OnAppStarted(AINotifierMessage*) { return kNoErr; }
 
+// The access lock taken at startup is deliberately not returned: the library stays loaded until the host ends.
 AIErr Plugin::OnShutdown(SPMessageData*) {
   BindGlobal(nullptr);
   ReleaseSuites();

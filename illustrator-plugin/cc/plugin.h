@@ -60,7 +60,6 @@ class Plugin {
   virtual AIErr OnOtherSelector(const char* caller, const char* selector, void* message);
 
   bool HoldsSuites() const { return fields_.suites != nullptr; }
-  const Fields& fields() const { return fields_; }
   SPPluginRef self() const { return fields_.self; }
 
  protected:

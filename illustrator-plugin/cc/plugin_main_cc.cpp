@@ -9,8 +9,6 @@
 
 namespace {
 
-const SPBasicSuite* sSPBasic = nullptr;
-
 bool Is(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
 using orvan::markwell::cc::Plugin;
@@ -28,7 +26,6 @@ AIErr Start(Plugin* plugin, SPMessageData* message) {
 }
 
 AIErr Dispatch(const char* caller, const char* selector, SPMessageData* message) {
-  sSPBasic = message->basic;
   auto* plugin = static_cast<Plugin*>(message->globals);
 
   if (Is(caller, kSPInterfaceCaller) && Is(selector, kSPStartupSelector)) {

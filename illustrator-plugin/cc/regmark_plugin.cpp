@@ -5,30 +5,18 @@
 #include <new>
 
 #include "cc_edition.h"
+#include "regmark_menus.h"
 #include "suites_cc.h"
 
 namespace orvan::markwell::cc {
 namespace {
 
 constexpr char kPluginName[] = "OrvanCC";
-constexpr char kMenuGroup[] = "Orvan";
-constexpr char kSubmenuText[] = "Orvan";
-constexpr char kSubmenuKey[] = "Orvan";
-constexpr char kSeparatorKey[] = "-";
-constexpr char kHostGroup[] = "Export Document";
 constexpr char kMarksCommand[] = "Add Cutrix Pro Registration Marks";
 constexpr char kMarksWithSquaresCommand[] = "Add Cutrix Pro Registration Marks + Cut Out Squares";
-
-AIErr AddItem(SPPluginRef self, const char* key, const char* group, const char* text, AIMenuItemHandle* item) {
-  CcEdition::Title hostText(text);
-  const AIAddMenuItemDataT<AIUnicodeStringRef> data{group, hostText.get()};
-  return sAIMenu->AddMenuItem(self, key, &data, 0, item);
-}
-
-// Enabled by the host while the artwork holds an object of any kind, whatever is selected.
-AIErr EnableWithArtwork(AIMenuItemHandle item) {
-  return sAIMenu->UpdateMenuItemAutomatically(item, kAutoEnableMenuItemAction, kIfAnyArt, 0, 0, 0, 0, 0);
-}
+// The commands' keys are their texts.
+constexpr RegmarkMenuNames kMenuNames{"Orvan", "-", "Orvan", "Orvan", kMarksCommand, kMarksCommand,
+                                      kMarksWithSquaresCommand, kMarksWithSquaresCommand};
 
 }  // namespace
 
@@ -48,23 +36,8 @@ AIErr RegmarkPlugin::OnStartup(SPMessageData* message) {
   return AddRegmarksMenus();
 }
 
-// A separator that can be added means another of the maker's plug-ins already made the group;
-// the line then sets this plug-in's commands apart from its.
 AIErr RegmarkPlugin::AddRegmarksMenus() {
-  AIMenuItemHandle separator = nullptr;
-  if (AddItem(self(), kSeparatorKey, kMenuGroup, "-", &separator) != kNoErr) {
-    AIMenuItemHandle submenuItem = nullptr;
-    if (AIErr err = AddItem(self(), kSubmenuKey, kHostGroup, kSubmenuText, &submenuItem)) return err;
-    EnableWithArtwork(submenuItem);
-    AIMenuGroup group = nullptr;
-    sAIMenu->AddMenuGroupAsSubMenu(kMenuGroup, 0, submenuItem, &group);
-  }
-  AIErr err = AddItem(self(), kMarksCommand, kMenuGroup, kMarksCommand, &menus_.marksItem);
-  if (err) return err;
-  if ((err = EnableWithArtwork(menus_.marksItem))) return err;
-  err = AddItem(self(), kMarksWithSquaresCommand, kMenuGroup, kMarksWithSquaresCommand, &menus_.marksWithSquaresItem);
-  if (err) return err;
-  return EnableWithArtwork(menus_.marksWithSquaresItem);
+  return markwell::AddRegmarksMenus<CcEdition>(self(), kMenuNames, &menus_.marksItem, &menus_.marksWithSquaresItem);
 }
 
 AIErr RegmarkPlugin::HandleMessage(const char* caller, const char* selector, void* message) {

@@ -1,8 +1,6 @@
 // Walking the suite tables: fetch on the first acquisition, release on the last.
 #include "suite_acquisition.h"
 
-#include <cstring>
-
 namespace orvan::markwell {
 
 SuiteFailure SuiteAcquisition::Acquire(const SPBasicSuite* basic) {
@@ -31,13 +29,6 @@ void SuiteAcquisition::Release(const SPBasicSuite* basic) {
       *e.suite = nullptr;
     }
   }
-}
-
-bool SuiteAcquisition::Holds(const char* name) const {
-  for (std::size_t l = 0; l < listCount_; ++l)
-    for (std::size_t i = 0; i < lists_[l].count; ++i)
-      if (std::strcmp(lists_[l].entries[i].name, name) == 0 && *lists_[l].entries[i].suite) return true;
-  return false;
 }
 
 }  // namespace orvan::markwell

@@ -44,7 +44,6 @@ class SuiteAcquisition {
   void Release(const SPBasicSuite* basic);
   // After the host reloaded the library, the fresh module starts counting again.
   void ResetCount() { count_ = 0; }
-  bool Holds(const char* name) const;
 
  private:
   const SuiteList* lists_;

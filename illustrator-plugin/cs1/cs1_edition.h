@@ -36,6 +36,7 @@ struct Cs1Edition {
   static const AIRealMathSuite1* RealMath() { return sAIRealMath; }
   static const AITransformArtSuite1* TransformArt() { return sAITransformArt; }
   static const SPBlocksSuite* Blocks() { return sSPBlocks; }
+  static const AIMenuSuite7* Menu() { return sAIMenu; }
 
   using Title = PascalString;
 };

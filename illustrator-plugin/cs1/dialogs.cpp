@@ -2,7 +2,6 @@
 #include "dialogs.h"
 
 #include <cmath>
-#include <cstring>
 #include <string>
 
 #include "resource_ids.h"
@@ -65,20 +64,13 @@ int SentenceIndex(SPPluginRef self, AIErr code) {
   return n - 1;
 }
 
-std::string CodeText(AIErr code) {
-  const auto u = static_cast<std::uint32_t>(code);
-  bool printable = code >= 0x10000;
-  std::string chars;
-  for (int shift = 24; shift >= 0 && printable; shift -= 8) {
-    const unsigned char c = (u >> shift) & 0xFF;
-    printable = c >= 0x20 && c < 0x7F;
-    chars += static_cast<char>(c);
-  }
-  if (printable) return chars;
-  // Negative codes and codes of unprintable bytes read best as the number they are.
+// The dialog has the host write a number (its number-to-text operation); a four-character code reads as itself.
+std::string DialogCodeText(AIErr code) {
   char number[64] = {};
-  if (sAIUser && sAIUser->RealToString(static_cast<float>(code), 0, number, sizeof number) == kNoErr) return number;
-  return std::to_string(code);
+  if (!IsFourCharCode(code) && sAIUser &&
+      sAIUser->RealToString(static_cast<float>(code), 0, number, sizeof number) == kNoErr)
+    return number;
+  return CodeText(code);
 }
 
 }  // namespace
@@ -95,7 +87,7 @@ void ShowErrorDialog(SPPluginRef self, AIErr code) {
   if (index < 2) return;
   char sentence[kEntrySize];
   if (!ReadEntry(self, index, sentence)) return;
-  ErrorTexts texts{sentence, CodeText(code)};
+  ErrorTexts texts{sentence, DialogCodeText(code)};
   sADMDialog->Modal(self, "Error Dialog", IDD_ERROR, kADMModalDialogStyle, InitError, &texts, 0);
 }
 

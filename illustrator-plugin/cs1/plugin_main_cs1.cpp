@@ -1,7 +1,6 @@
 // PluginMain of MarkwellCS1: suites acquired around every message, a small globals block instead of
 // a plug-in object, and failures shown in the error dialog.
 #include <cstdio>
-#include <cstring>
 
 #include "cs1_edition.h"
 #include "dialogs.h"
@@ -16,6 +15,10 @@ using namespace orvan::markwell::cs1;
 
 const SPBasicSuite* sSPBasic = nullptr;
 Globals* sGlobals = nullptr;
+
+// Deliberately passed back to the host without the error dialog, like 0 and S!Fd (whose missing suite
+// the acquisition's alert has already named): the edition has always answered 1 silently.
+constexpr AIErr kQuietResult = 1;
 
 bool Is(const char* a, const char* b) { return sSPBasic->IsEqual(a, b) != 0; }
 
@@ -95,7 +98,7 @@ AIErr Dispatch(const char* caller, const char* selector, SPMessageData* message)
       err = kCantHappenErr;
     }
   }
-  if (err != kNoErr && err != 1 && err != kSuiteNotFoundErr) ShowErrorDialog(message->self, err);
+  if (err != kNoErr && err != kQuietResult && err != kSuiteNotFoundErr) ShowErrorDialog(message->self, err);
   Suites().Release(sSPBasic);
   return err;
 }

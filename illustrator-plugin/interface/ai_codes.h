@@ -23,14 +23,21 @@ constexpr AIErr kBadSelectionErr = FourCharCode("!sel");
 constexpr AIErr kLockedErr = FourCharCode("LOCK");          // art may not be made in a locked layer
 constexpr AIErr kMacMemoryErr = -108;                       // memFullErr of the classic hosts
 
-// The code as people read it: its four characters when all are printable, else its decimal value.
-inline std::string CodeText(AIErr code) {
+// A code named by four characters: every byte printable, so never a negative code nor one whose upper
+// 16 bits are zero; those read best as the number they are.
+constexpr bool IsFourCharCode(AIErr code) {
   const auto u = static_cast<std::uint32_t>(code);
-  std::string chars;
   for (int shift = 24; shift >= 0; shift -= 8) {
-    const char c = static_cast<char>((u >> shift) & 0xFF);
-    if (c < 0x20 || c > 0x7E) return std::to_string(code);
-    chars += c;
+    const std::uint32_t c = (u >> shift) & 0xFF;
+    if (c < 0x20 || c > 0x7E) return false;
   }
-  return chars;
+  return true;
+}
+
+// The code as people read it: its four characters, the first from the most significant byte, or else
+// its decimal value.
+inline std::string CodeText(AIErr code) {
+  if (!IsFourCharCode(code)) return std::to_string(code);
+  const auto u = static_cast<std::uint32_t>(code);
+  return {static_cast<char>(u >> 24), static_cast<char>(u >> 16), static_cast<char>(u >> 8), static_cast<char>(u)};
 }
