@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "process_handles.h"
 #include "wine_paths.h"
 
 namespace orvan::corel::test {
@@ -29,19 +30,6 @@ std::string Quote(const std::string& s) {
 void Copy(const std::string& from, const std::string& to) {
   ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), FALSE)) << from << " -> " << to << " error " << GetLastError();
 }
-
-// Closes the process and thread handles of a started program on every way out.
-class StartedProcess {
-public:
-  StartedProcess() = default;
-  StartedProcess(const StartedProcess&) = delete;
-  StartedProcess& operator=(const StartedProcess&) = delete;
-  ~StartedProcess() {
-    if (info.hThread) CloseHandle(info.hThread);
-    if (info.hProcess) CloseHandle(info.hProcess);
-  }
-  PROCESS_INFORMATION info{};
-};
 
 }  // namespace
 
@@ -91,7 +79,7 @@ nlohmann::json CorelStation::run(const std::vector<std::string>& args) {
   for (const auto& a : args) command += " " + Quote(a);
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
-  StartedProcess started;
+  orvan::test::ProcessHandles started;
   PROCESS_INFORMATION& process = started.info;
   if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
     ADD_FAILURE() << "cannot start " << command;
