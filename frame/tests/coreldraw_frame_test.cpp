@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "coreldraw_frame.h"
+#include "frame_spans.h"
 
 namespace orvan::frame {
 namespace {
@@ -140,44 +141,32 @@ TEST(CorelFrame, FollowsTheBoxCorner) {
                       });
 }
 
-struct SpanCase {
-  const char* name;
-  double w, h;
-  int perColumn, perRow;
-  double columnSpacing, rowSpacing;
-  bool lineReversed;
-};
-
-class CorelSpans : public ::testing::TestWithParam<SpanCase> {};
+class CorelSpans : public ::testing::TestWithParam<test::FrameSpan> {};
 
 TEST_P(CorelSpans, CountsAndSpacings) {
   const auto& c = GetParam();
-  const auto frame = BuildCorelFrame(CorelBox{-40, 25, c.w, c.h}, false);
+  const auto frame = BuildCorelFrame(CorelBox{-40, 25, c.widthMm, c.heightMm}, false);
   ASSERT_EQ(frame.status, FrameStatus::Ok);
   EXPECT_EQ(frame.marksPerColumn, c.perColumn);
   EXPECT_EQ(frame.marksPerRow, c.perRow);
-  EXPECT_NEAR(frame.columnSpacing, c.columnSpacing, kTol);
-  EXPECT_NEAR(frame.rowSpacing, c.rowSpacing, kTol);
+  EXPECT_NEAR(frame.columnSpacing, c.columnSpacingMm, kTol);
+  EXPECT_NEAR(frame.rowSpacing, c.rowSpacingMm, kTol);
   EXPECT_EQ(frame.lineReversed, c.lineReversed);
   ASSERT_EQ(frame.elements.size(), size_t(2 * (c.perColumn + c.perRow) + 2));
   // The left column's highest centre lies 2.5 below the top edge, the right one 10 above it.
   const auto& topLeft = frame.elements[2 * (c.perColumn - 1)].ellipse;
   const auto& topRight = frame.elements[2 * (c.perColumn - 1) + 1].ellipse;
-  EXPECT_NEAR(topLeft.centerY, 25 + c.h - 2.5, kTol);
-  EXPECT_NEAR(topRight.centerY, 25 + c.h + 7.5, kTol);
+  EXPECT_NEAR(topLeft.centerY, 25 + c.heightMm - 2.5, kTol);
+  EXPECT_NEAR(topRight.centerY, 25 + c.heightMm + 7.5, kTol);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, CorelSpans,
-    ::testing::Values(SpanCase{"High395", 200, 395, 2, 0, 400, 210, false},
-                      SpanCase{"High396", 200, 396, 3, 0, 200.5, 210, false},
-                      SpanCase{"Wide390", 390, 100, 2, 0, 105, 400, false},
-                      SpanCase{"Wide391", 391, 100, 2, 1, 105, 200.5, false},
-                      SpanCase{"Wide1200", 1200, 100, 2, 3, 105, 302.5, false},
-                      SpanCase{"Wide10", 10, 100, 2, 0, 105, 20, false},
-                      SpanCase{"Narrow8", 8, 100, 2, 0, 105, 18, true},
-                      SpanCase{"High3195", 100, 3195, 9, 0, 400, 110, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(test::ThresholdsAnd(test::kCorelThresholds,
+                                            {{"Wide10", 10, 100, 2, 0, 105, 20, false},
+                                             {"Narrow8", 8, 100, 2, 0, 105, 18, true},
+                                             {"High3195", 100, 3195, 9, 0, 400, 110, false}})),
+    test::SpanName());
 
 // Narrow artwork: the host receives the line's edges as computed, right of them left.
 TEST(CorelFrame, NarrowArtworkLineKeepsItsEdges) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame_spans.h"
 #include "illustrator_frame.h"
 
 namespace orvan::frame {
@@ -139,18 +140,12 @@ TEST(IllustratorFrame, TriangleTurnsIntoTheBottomLeftBand) {
   EXPECT_NEAR(line.bottom * kMmPerPoint, -33, 1e-9);
 }
 
-struct SpanCase {
-  const char* name;
-  double widthMm, heightMm;
-  int perColumn, perRow;
-  double columnSpacingMm, rowSpacingMm;
-  bool lineReversed;
-};
+using test::FrameSpan;
 
-class IllustratorSpans : public ::testing::TestWithParam<SpanCase> {};
+class IllustratorSpans : public ::testing::TestWithParam<FrameSpan> {};
 
 template <class Real>
-void CheckSpans(const SpanCase& c, double tolMm) {
+void CheckSpans(const FrameSpan& c, double tolMm) {
   const double L = -40, B = 25;  // any corner: only the extents matter
   const auto frame =
       BuildIllustratorFrame<Real>(BoxMm<Real>(L, B, L + c.widthMm, B + c.heightMm), true);
@@ -179,15 +174,11 @@ TEST_P(IllustratorSpans, FloatEdition) { CheckSpans<float>(GetParam(), 1e-3); }
 
 INSTANTIATE_TEST_SUITE_P(
     Thresholds, IllustratorSpans,
-    ::testing::Values(SpanCase{"High390", 200, 390, 2, 0, 400, 210, false},
-                      SpanCase{"High391", 200, 391, 3, 0, 200.5, 210, false},
-                      SpanCase{"Wide390", 390, 100, 2, 0, 110, 400, false},
-                      SpanCase{"Wide391", 391, 100, 2, 1, 110, 200.5, false},
-                      SpanCase{"Wide1200", 1200, 100, 2, 3, 110, 302.5, false},
-                      SpanCase{"Wide12", 12, 100, 2, 0, 110, 22, false},
-                      SpanCase{"Narrow8", 8, 100, 2, 0, 110, 18, true},
-                      SpanCase{"High3190", 100, 3190, 9, 0, 400, 110, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::ValuesIn(test::ThresholdsAnd(test::kIllustratorThresholds,
+                                            {{"Wide12", 12, 100, 2, 0, 110, 22, false},
+                                             {"Narrow8", 8, 100, 2, 0, 110, 18, true},
+                                             {"High3190", 100, 3190, 9, 0, 400, 110, false}})),
+    test::SpanName());
 
 // A narrow artwork hands the host the line's values as computed, right of them left.
 TEST(IllustratorFrame, NarrowArtworkLineKeepsItsValues) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "corel_station.h"
+#include "frame_spans.h"
 
 namespace orvan::corel::test {
 namespace {
@@ -77,28 +78,20 @@ TEST(CorelMarks, SecondWorkedExampleWithSquares) {
     if (s["kind"] == "rectangle") EXPECT_NEAR(s["call"]["right"], 113.75, 1e-9);
 }
 
-struct ThresholdCase {
-  const char* name;
-  double w, h;
-  size_t perColumn, perRow;
-};
-
-class CorelMarkThresholds : public ::testing::TestWithParam<ThresholdCase> {};
+class CorelMarkThresholds : public ::testing::TestWithParam<frame::test::FrameSpan> {};
 
 TEST_P(CorelMarkThresholds, MarkCounts) {
   CorelStation station;
   const auto& c = GetParam();
-  const json dump = RunMarks(station, Artwork({Rectangle(10, 20, c.w, c.h)}), {"SetCutrixMarkers"});
+  const json dump = RunMarks(station, Artwork({Rectangle(10, 20, c.widthMm, c.heightMm)}), {"SetCutrixMarkers"});
   const auto marks = Centres(FindLayer(dump, "Regmark"), "ellipse");
-  EXPECT_EQ(marks.size(), 2 * c.perColumn + 2 * c.perRow);
+  EXPECT_EQ(marks.size(), size_t(2 * c.perColumn + 2 * c.perRow));
   const size_t left = size_t(std::count_if(marks.begin(), marks.end(), [](const Point& p) { return p.first == 10 - 12.5; }));
-  EXPECT_EQ(left, c.perColumn);
+  EXPECT_EQ(left, size_t(c.perColumn));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spans, CorelMarkThresholds,
-                         ::testing::Values(ThresholdCase{"High395", 100, 395, 2, 0}, ThresholdCase{"High396", 100, 396, 3, 0},
-                                           ThresholdCase{"Wide390", 390, 100, 2, 0}, ThresholdCase{"Wide391", 391, 100, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Spans, CorelMarkThresholds, ::testing::ValuesIn(frame::test::kCorelThresholds),
+                         CaseName());
 
 TEST(CorelMarks, Wide391PutsOneMarkInEachRow) {
   CorelStation station;

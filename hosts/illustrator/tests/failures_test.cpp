@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Could not add layer \"Cut Out Regmark\"!"},
                       MissingLayer{"BoundsRefusedAtFirstObject", false, "AI Art Suite.GetArtBounds@1=CANT",
                                    "Could not add registration marks: the size of the artwork could not be measured."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 namespace {
 bool HasMarkStyle(const json& path) {
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StyleFailure{"WriteEndsTheCommandWithCant", "AI Path Style Suite.SetPathStyle@3=PARM", "CANT", 3, true},
         StyleFailure{"ReadIsPassedOver", "AI Path Style Suite.GetPathStyle@3=CANT", "0", 6, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 namespace {
 // The document after an earlier run with squares: its two layers, locked, above the artwork, each
@@ -141,13 +141,8 @@ TEST_P(Interrupted, EndsWithTheHostsCodeAndKeepsWhatWasDrawn) {
   ASSERT_EQ(go.size(), 1u);
   EXPECT_EQ(go[0]["resultText"], p.code);
   EXPECT_EQ(go[0]["dialogs"].size(), ThisEdition().cs1 ? 1u : 0u);
-  int regmarkLayers = 0, squaresLayers = 0;
-  for (const json& layer : d["layers"]) {
-    regmarkLayers += layer["title"] == "Regmark";
-    squaresLayers += layer["title"] == "Cut Out Squares";
-  }
-  EXPECT_EQ(regmarkLayers, 1);
-  EXPECT_EQ(squaresLayers, 1);
+  EXPECT_EQ(LayersTitled(d, "Regmark"), 1);
+  EXPECT_EQ(LayersTitled(d, "Cut Out Squares"), 1);
   const json& regmark = LayerOf(d, "Regmark");
   EXPECT_EQ(PathsOf(regmark).size(), p.regmarkOvals);
   EXPECT_EQ(PathsOf(regmark, "oval").size(), p.regmarkOvals);
@@ -178,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Artwork"},
         Interruption{"EarlierSquaresNotDeleted", "AI Layer Suite.DeleteLayer@2=CANT", true, "CANT", 0, 1, false, false,
                      "Regmark"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct ErrorDialogCase {
   const char* name;
@@ -223,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                         "SEGM"},
         ErrorDialogCase{"UnknownCode", "XYZW", "The filter cannot complete because of an unknown error.", "XYZW"},
         ErrorDialogCase{"UnknownNumber", "1234", "The filter cannot complete because of an unknown error.", "1234"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Failures, StopShowsNothing) {
   HostRun run = RunHost({"--fail", "AI Art Suite.GetFirstArtOfLayer@1=STOP", "--run", ThisEdition().marks}, &kArtwork);
@@ -232,6 +227,29 @@ TEST(Failures, StopShowsNothing) {
   EXPECT_EQ(go[0]["resultText"], "STOP");
   EXPECT_EQ(go[0]["dialogs"], json::array());
 }
+
+struct QuietResult {
+  const char* name;
+  const char* code;
+};
+
+class PassedBackUnshown : public ::testing::TestWithParam<QuietResult> {};
+
+// Neither edition shows these; they reach the host as they are.
+TEST_P(PassedBackUnshown, ReachTheHostWithoutADialog) {
+  HostRun run = RunHost({"--fail", std::string("AI Art Suite.GetFirstArtOfLayer@1=") + GetParam().code, "--run",
+                         ThisEdition().marks},
+                        &kArtwork);
+  const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
+  ASSERT_EQ(go.size(), 1u);
+  EXPECT_EQ(go[0]["resultText"], GetParam().code);
+  EXPECT_EQ(go[0]["dialogs"], json::array());
+  EXPECT_EQ(go[0]["admDialogs"], json::array());
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PassedBackUnshown,
+                         ::testing::Values(QuietResult{"One", "1"}, QuietResult{"SuiteNotFound", "S!Fd"}),
+                         CaseName());
 
 TEST(AboutBox, OpensFromTheHostsAboutMessageAndClosesWithOk) {
   HostRun run = RunHost({"--about"}, &kArtwork);

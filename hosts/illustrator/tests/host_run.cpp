@@ -7,6 +7,7 @@
 #include <atomic>
 #include <fstream>
 
+#include "process_handles.h"
 #include "wine_paths.h"
 
 namespace orvan::aitest {
@@ -21,6 +22,19 @@ std::string TempFile(const char* stem, const char* extension) {
 }
 
 std::string Quote(const std::string& arg) { return "\"" + arg + "\""; }
+
+// A session that has not ended by then counts as a hang; the exit code marks the host as ended by us.
+constexpr DWORD kHostTimeLimitMs = 90000;
+constexpr UINT kEndedAfterHang = 99;
+
+// A file of the run that goes with the run, however the run ends.
+struct RunFile {
+  std::string path;
+  RunFile(const char* stem, const char* extension) : path(TempFile(stem, extension)) {}
+  RunFile(const RunFile&) = delete;
+  RunFile& operator=(const RunFile&) = delete;
+  ~RunFile() { DeleteFileA(path.c_str()); }
+};
 
 }  // namespace
 
@@ -43,41 +57,34 @@ HostRun RunHost(std::vector<std::string> args, const json* artwork) {
   bool hasPlugin = false;
   for (const auto& a : args) hasPlugin = hasPlugin || a == "--plugin";
   if (!hasPlugin) args.insert(args.begin(), {"--plugin", bin + "\\" + ThisEdition().plugin});
-  std::string docFile;
+  const RunFile docFile("doc", ".json");
   if (artwork) {
-    docFile = TempFile("doc", ".json");
-    std::ofstream(docFile) << artwork->dump();
+    std::ofstream(docFile.path) << artwork->dump();
     args.push_back("--doc");
-    args.push_back(docFile);
+    args.push_back(docFile.path);
   }
-  const std::string dumpFile = TempFile("dump", ".json");
+  const RunFile dumpFile("dump", ".json");
   args.push_back("--dump");
-  args.push_back(dumpFile);
+  args.push_back(dumpFile.path);
 
   std::string command = Quote(bin + "\\ai_host.exe");
   for (const auto& a : args) command += " " + Quote(a);
   STARTUPINFOA si{};
   si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+  orvan::test::ProcessHandles session;
+  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &session.info)) {
     ADD_FAILURE() << "cannot start " << command;
     return run;
   }
-  if (WaitForSingleObject(pi.hProcess, 90000) != WAIT_OBJECT_0) {
-    TerminateProcess(pi.hProcess, 99);
+  if (WaitForSingleObject(session.info.hProcess, kHostTimeLimitMs) != WAIT_OBJECT_0) {
+    TerminateProcess(session.info.hProcess, kEndedAfterHang);
     ADD_FAILURE() << "ai_host did not finish: " << command;
   }
   DWORD code = 0;
-  GetExitCodeProcess(pi.hProcess, &code);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
+  GetExitCodeProcess(session.info.hProcess, &code);
   run.exitCode = static_cast<int>(code);
 
-  std::ifstream in(dumpFile);
-  if (in) run.dump = json::parse(in, nullptr, false);
-  in.close();
-  DeleteFileA(dumpFile.c_str());
-  if (!docFile.empty()) DeleteFileA(docFile.c_str());
+  if (std::ifstream in(dumpFile.path); in) run.dump = json::parse(in, nullptr, false);
   if (!run.dump.is_object()) {
     ADD_FAILURE() << "no dump from " << command;
     run.dump = json::object();
@@ -104,6 +111,12 @@ const json& LayerOf(const json& dump, const std::string& title) {
   for (const json& layer : dump["layers"])
     if (layer["title"] == title) return layer;
   return none;
+}
+
+int LayersTitled(const json& dump, const std::string& title) {
+  int count = 0;
+  for (const json& layer : dump["layers"]) count += layer["title"] == title;
+  return count;
 }
 
 namespace {

@@ -38,10 +38,20 @@ double Pt(double mm);  // mm / 0.3528
 json BoxArtwork(double left, double top, double right, double bottom);
 // The layer of that title in the dump (null json when missing).
 const json& LayerOf(const json& dump, const std::string& title);
+// How many layers of the dump carry that title.
+int LayersTitled(const json& dump, const std::string& title);
 // Every path below a layer, depth first.
 std::vector<json> PathsOf(const json& layer);
 std::vector<json> PathsOf(const json& layer, const std::string& kind);
 // The messages of one caller and selector.
 std::vector<json> MessagesOf(const json& dump, const std::string& caller, const std::string& selector);
+
+// Names each case of a parameterised test after its row's name.
+struct CaseName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return std::string(info.param.name);
+  }
+};
 
 }  // namespace orvan::aitest

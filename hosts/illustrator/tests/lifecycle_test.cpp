@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Dispatch, OtherMessages,
                                            Other{"MenuGoWithoutItem", "AI Menu", "AI Go"},
                                            Other{"NotifyOfAnotherType", "AI Notifier", "AI Notify",
                                                  "AI Document Changed Notifier"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
 
 struct StartupFailure {
   const char* name;
@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "AI Menu Suite.UpdateMenuItemAutomatically@2=PARM", "PARM"},
         StartupFailure{"MenuTextUnavailable", "AI Unicode String Suite.FromUTF8@1=MEM!",
                        "ADM Basic Suite.GetIndexString@1=MEM!", "MEM!"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 struct SuiteFailure {
   const char* name;
@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "The filter cannot complete because there isn't enough memory (RAM) available."}},
         SuiteFailure{"BeforeTheDialogManager", {"--fail", "SP Basic Suite.AcquireSuite@3=-108"},
                      {"--fail", "SP Basic Suite.AcquireSuite@3=-108"}, "-108", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 TEST(Menus, AloneTheSubmenuHangsFromExportDocumentWithoutSeparator) {
   HostRun run = RunHost({}, &kOneObject);
@@ -272,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnablingCase{"ObjectOnLockedHiddenLayer", json::parse(R"({"layers": [{"title": "Locked",
                           "editable": false, "visible": false, "art": [{"kind": "oval", "bounds": [0, 10, 10, 0]}]}]})"),
                                    true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
 #ifndef _WIN64
 // The 32-bit build of the MarkwellCC sources, one of the files the installer copies, works too.

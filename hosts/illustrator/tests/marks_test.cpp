@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "frame_spans.h"
 #include "host_run.h"
 
 using namespace orvan::aitest;
@@ -104,19 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {"art", {{{"kind", "oval"}, {"bounds", {Pt(500), Pt(520), Pt(520), Pt(500)}}},
                            {{"kind", "oval"}, {"bounds", {Pt(-600), Pt(-580), Pt(-580), Pt(-600)}}}}}}},
                 {"--fail", "AI Art Suite.GetArtBounds@2=CANT"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName());
 
-struct Threshold {
-  const char* name;
-  double width, height;
-  int perColumn, perRow;
-};
+using orvan::frame::test::FrameSpan;
 
-class Spacing : public ::testing::TestWithParam<Threshold> {};
+class Spacing : public ::testing::TestWithParam<FrameSpan> {};
 
 TEST_P(Spacing, MarkCountsFollowTheHalvingRule) {
-  const Threshold& t = GetParam();
-  const json artwork = BoxArtwork(0, t.height, t.width, 0);
+  const FrameSpan& t = GetParam();
+  const json artwork = BoxArtwork(0, t.heightMm, t.widthMm, 0);
   HostRun run = RunHost({"--run", ThisEdition().marks}, &artwork);
   const auto marks = PathsOf(LayerOf(run.dump, "Regmark"), "oval");
   int left = 0, bottomRow = 0;
@@ -129,11 +126,8 @@ TEST_P(Spacing, MarkCountsFollowTheHalvingRule) {
   EXPECT_EQ(static_cast<int>(marks.size()), 2 * t.perColumn + 2 * t.perRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(Thresholds, Spacing,
-                         ::testing::Values(Threshold{"High390", 100, 390, 2, 0}, Threshold{"High391", 100, 391, 3, 0},
-                                           Threshold{"Wide1200", 1200, 100, 2, 3},
-                                           Threshold{"Wide390", 390, 100, 2, 0}, Threshold{"Wide391", 391, 100, 2, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Thresholds, Spacing, ::testing::ValuesIn(orvan::frame::test::kIllustratorThresholds),
+                         CaseName());
 
 TEST(Marks, ArtworkNarrowerThanTenMillimetresGetsTheLineBetweenItsTwoValues) {
   const json artwork = BoxArtwork(0, 50, 5, 0);
@@ -219,9 +213,7 @@ TEST(Marks, PlainCommandAfterSquaresLeavesTheOldSquaresLayer) {
   EXPECT_EQ(SortedBounds(PathsOf(LayerOf(d, "Cut Out Squares"))),
             SortedBounds(PathsOf(LayerOf(squares.dump, "Cut Out Squares"))));
   EXPECT_EQ(LayerOf(d, "Cut Out Squares")["editable"], false);
-  int regmarkLayers = 0;
-  for (const json& l : d["layers"]) regmarkLayers += l["title"] == "Regmark";
-  EXPECT_EQ(regmarkLayers, 1);
+  EXPECT_EQ(LayersTitled(d, "Regmark"), 1);
 }
 
 // When the layer that was current is replaced by the command, its replacement is current: the
@@ -269,4 +261,4 @@ TEST_P(NothingSelectable, GetsNoMarksAndAClearMessage) {
 INSTANTIATE_TEST_SUITE_P(Documents, NothingSelectable,
                          ::testing::Values(Unmarkable{"WorkLayerCurrent", "Work", "Work"},
                                            Unmarkable{"OldMarksCurrent", "Regmark", "Locked"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName());
