@@ -175,6 +175,15 @@ INSTANTIATE_TEST_SUITE_P(
                      "Regmark"}),
     CaseName());
 
+namespace {
+// The "AI Go" messages of the plain command when the host refuses the first layer-group lookup with code.
+std::vector<json> CommandRefusedWith(const std::string& code) {
+  HostRun run =
+      RunHost({"--fail", "AI Art Suite.GetFirstArtOfLayer@1=" + code, "--run", ThisEdition().marks}, &kArtwork);
+  return MessagesOf(run.dump, "AI Menu", "AI Go");
+}
+}  // namespace
+
 struct ErrorDialogCase {
   const char* name;
   const char* code;
@@ -187,10 +196,7 @@ class ErrorDialog : public ::testing::TestWithParam<ErrorDialogCase> {};
 // The 32-bit edition shows the failure in its error dialog; the 64-bit edition shows nothing. Both
 // hand the host's code back as the result of the command.
 TEST_P(ErrorDialog, ShowsTheSentenceAndCodeOfTheFailure) {
-  HostRun run = RunHost({"--fail", std::string("AI Art Suite.GetFirstArtOfLayer@1=") + GetParam().code, "--run",
-                         ThisEdition().marks},
-                        &kArtwork);
-  const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
+  const auto go = CommandRefusedWith(GetParam().code);
   ASSERT_EQ(go.size(), 1u);
   EXPECT_EQ(go[0]["resultText"], GetParam().codeText);
   if (!ThisEdition().cs1) {
@@ -221,8 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName());
 
 TEST(Failures, StopShowsNothing) {
-  HostRun run = RunHost({"--fail", "AI Art Suite.GetFirstArtOfLayer@1=STOP", "--run", ThisEdition().marks}, &kArtwork);
-  const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
+  const auto go = CommandRefusedWith("STOP");
   ASSERT_EQ(go.size(), 1u);
   EXPECT_EQ(go[0]["resultText"], "STOP");
   EXPECT_EQ(go[0]["dialogs"], json::array());
@@ -237,10 +242,7 @@ class PassedBackUnshown : public ::testing::TestWithParam<QuietResult> {};
 
 // Neither edition shows these; they reach the host as they are.
 TEST_P(PassedBackUnshown, ReachTheHostWithoutADialog) {
-  HostRun run = RunHost({"--fail", std::string("AI Art Suite.GetFirstArtOfLayer@1=") + GetParam().code, "--run",
-                         ThisEdition().marks},
-                        &kArtwork);
-  const auto go = MessagesOf(run.dump, "AI Menu", "AI Go");
+  const auto go = CommandRefusedWith(GetParam().code);
   ASSERT_EQ(go.size(), 1u);
   EXPECT_EQ(go[0]["resultText"], GetParam().code);
   EXPECT_EQ(go[0]["dialogs"], json::array());
