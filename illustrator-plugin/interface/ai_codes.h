@@ -19,9 +19,7 @@ constexpr AIErr kCantHappenErr = FourCharCode("CANT");
 constexpr AIErr kSuiteNotFoundErr = FourCharCode("S!Fd");  // no suite of that name and version
 constexpr AIErr kStopErr = FourCharCode("STOP");           // the user stopped; nothing to show
 constexpr AIErr kBadParameterErr = FourCharCode("PARM");
-constexpr AIErr kBadSelectionErr = FourCharCode("!sel");
 constexpr AIErr kLockedErr = FourCharCode("LOCK");          // art may not be made in a locked layer
-constexpr AIErr kMacMemoryErr = -108;                       // memFullErr of the classic hosts
 
 // A code named by four characters: every byte printable, so never a negative code nor one whose upper
 // 16 bits are zero; those read best as the number they are.
