@@ -198,6 +198,21 @@ void Click(HWND window, POINT at) {
   Settle(GetAncestor(window, GA_ROOT));
 }
 
+bool ClickToFocus(HWND window, POINT at) {
+  // On a loaded machine the click may be taken from the queue well after the pause of Settle, or be lost when
+  // the form was not in the foreground yet: wait for the focus, and click once more if it does not come.
+  HWND form = GetAncestor(window, GA_ROOT);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!BringToFront(form)) continue;
+    Click(window, at);
+    for (int wait = 0; wait < 40; ++wait) {
+      if (Focus(form) == window) return true;
+      Settle(form);
+    }
+  }
+  return false;
+}
+
 void Type(HWND form, const std::vector<Key>& keys) {
   for (const Key& key : keys) {
     std::vector<INPUT> inputs;

@@ -58,6 +58,8 @@ bool BringToFront(HWND form);
 HWND Focus(HWND form);
 // A left click at a point of a window (in its client coordinates).
 void Click(HWND window, POINT at);
+// Clicks at a point of a window until that window has the keyboard focus; false when it never gets it.
+bool ClickToFocus(HWND window, POINT at);
 struct Key {
   WORD vk;
   WORD modifier = 0;  // VK_SHIFT, VK_CONTROL or VK_MENU held down while the key is pressed

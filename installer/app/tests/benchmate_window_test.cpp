@@ -305,12 +305,10 @@ TEST_P(Keystrokes, LeaveEveryPageInPlaceAndTheNextReportShownAndComplete) {
     ASSERT_NE(memo, nullptr);
     RECT r{};
     GetClientRect(memo, &r);
-    Click(memo, {r.right / 2, r.bottom / 2});
-    ASSERT_EQ(Focus(form_), memo);
+    ASSERT_TRUE(ClickToFocus(memo, {r.right / 2, r.bottom / 2}));
   } else {
     HWND notebook = Child(form_, "", "SysTabControl32");
-    Click(notebook, {Scaled(12), Scaled(8)});  // on the tab "Install"
-    ASSERT_EQ(Focus(form_), notebook);
+    ASSERT_TRUE(ClickToFocus(notebook, {Scaled(12), Scaled(8)}));  // on the tab "Install"
   }
   Type(form_, c.keys);
 
