@@ -43,7 +43,16 @@ bool PluginModule::unloadKeepingItsRange() {
   const SIZE_T size = nt->OptionalHeader.SizeOfImage;
   unload();
   void* kept = VirtualAlloc(base, size, MEM_RESERVE, PAGE_NOACCESS);
-  if (!kept) return false;
+  if (!kept) {
+    // Another thread's allocation (Wine's own, a dialog watcher's) may take part of the freed range before
+    // this reservation: the image can then only come back at its old base while that base itself is free,
+    // so the base's allocation unit is all that needs keeping.
+    MEMORY_BASIC_INFORMATION at{};
+    if (!VirtualQuery(base, &at, sizeof at)) return false;
+    if (at.State != MEM_FREE) return at.Type != MEM_IMAGE;  // an image there: the library stayed loaded
+    kept = VirtualAlloc(base, 1, MEM_RESERVE, PAGE_NOACCESS);
+    if (!kept) return false;
+  }
   reserved_.emplace_back(kept);
   return true;
 }
