@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {{"Wide10", 10, 100, 2, 0, 105, 20, false},
                                              {"Narrow8", 8, 100, 2, 0, 105, 18, true},
                                              {"High3195", 100, 3195, 9, 0, 400, 110, false}})),
-    test::SpanName());
+    test::CaseName());
 
 // Narrow artwork: the host receives the line's edges as computed, right of them left.
 TEST(CorelFrame, NarrowArtworkLineKeepsItsEdges) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
+
 namespace orvan::frame::test {
 
 struct FrameSpan {
@@ -44,11 +46,6 @@ std::vector<FrameSpan> ThresholdsAnd(const FrameSpan (&thresholds)[N], std::init
 }
 
 // Names a parameterised test after its row.
-struct SpanName {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    return info.param.name;
-  }
-};
+using ::orvan::test::CaseName;
 
 }  // namespace orvan::frame::test

@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                                             {{"Wide12", 12, 100, 2, 0, 110, 22, false},
                                              {"Narrow8", 8, 100, 2, 0, 110, 18, true},
                                              {"High3190", 100, 3190, 9, 0, 400, 110, false}})),
-    test::SpanName());
+    test::CaseName());
 
 // A narrow artwork hands the host the line's values as computed, right of them left.
 TEST(IllustratorFrame, NarrowArtworkLineKeepsItsValues) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "folder_tree.h"
 
 namespace orvan::corel::test {
@@ -19,12 +20,7 @@ std::string HexCode(HRESULT code);
 std::string Fault(const std::string& call, HRESULT code = E_FAIL);
 
 // Names each case of a parameterised test after its row's name.
-struct CaseName {
-  template <class Row>
-  std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
-    return std::string(info.param.name);
-  }
-};
+using ::orvan::test::CaseName;
 
 // A small valid .ico file (one 16 x 16 image).
 std::string IconBytes();

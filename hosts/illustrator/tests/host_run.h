@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "case_name.h"
+
 namespace orvan::aitest {
 
 using json = nlohmann::json;
@@ -47,11 +49,6 @@ std::vector<json> PathsOf(const json& layer, const std::string& kind);
 std::vector<json> MessagesOf(const json& dump, const std::string& caller, const std::string& selector);
 
 // Names each case of a parameterised test after its row's name.
-struct CaseName {
-  template <class Info>
-  std::string operator()(const Info& info) const {
-    return std::string(info.param.name);
-  }
-};
+using ::orvan::test::CaseName;
 
 }  // namespace orvan::aitest
