@@ -7,7 +7,8 @@ packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-i686 binutils-mingw-w64-x86-64
   wine wine64 wine32:i386 libwine-dev
   xvfb x11-apps xdotool imagemagick librsvg2-bin
-  qpdf poppler-utils osslsigncode zip unzip openssl libxml2-utils fonts-dejavu-core
+  qpdf libqpdf-dev poppler-utils osslsigncode zip unzip openssl libxml2-utils fonts-dejavu-core
+  wixl msitools
 )
 
 missing=()
