@@ -1,0 +1,63 @@
+// Output naming and the temporary file.
+#include "output_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <system_error>
+
+#include "platform.h"
+#include "utf8_path.h"
+
+namespace fs = std::filesystem;
+
+namespace orvan::markwell {
+
+fs::path OutputPathFor(const fs::path& input, const std::optional<fs::path>& outDir) {
+  fs::path name = input.filename();
+  const std::string extension = Utf8Text(name.extension());
+  bool isPdf = extension.size() == 4;
+  for (std::size_t i = 0; isPdf && i < 4; ++i) isPdf = std::tolower(static_cast<unsigned char>(extension[i])) == ".pdf"[i];
+  const fs::path stem = isPdf ? name.stem() : name;
+  const fs::path marked = Utf8Path(Utf8Text(stem) + "-marks.pdf");
+  return outDir ? *outDir / marked : input.parent_path() / marked;
+}
+
+TempOutput::TempOutput(fs::path target) : target_(std::move(target)) {}
+
+TempOutput::~TempOutput() {
+  if (file_) std::fclose(file_);
+  if (created_) {
+    std::error_code ignored;
+    fs::remove(temp_, ignored);
+  }
+}
+
+std::string TempOutput::open() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    const std::string suffix = "." + std::to_string(random() % 1000000000u) + ".tmp";
+    temp_ = target_;
+    temp_ += Utf8Path(suffix);
+    std::error_code error;
+    if (fs::exists(temp_, error)) continue;
+    file_ = platform::OpenFile(temp_, "wb");
+    if (!file_) return std::strerror(errno);
+    created_ = true;
+    return {};
+  }
+  return "no free temporary name";
+}
+
+std::string TempOutput::commit() {
+  const bool flushed = std::fflush(file_) == 0;
+  const bool closed = std::fclose(file_) == 0;
+  file_ = nullptr;
+  if (!flushed || !closed) return std::strerror(errno);
+  if (auto error = platform::ReplaceFile(temp_, target_); !error.empty()) return error;
+  created_ = false;
+  return {};
+}
+
+}  // namespace orvan::markwell

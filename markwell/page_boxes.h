@@ -1,0 +1,69 @@
+// The page-box rules of Markwell, on plain rectangles: which box the frame goes around, how a page's
+// rotation and user unit turn page space into the upright points the frame is built in, and how far the
+// page's boxes grow to hold the frame. No PDF library here.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace orvan::markwell {
+
+// A rectangle in page space (PDF user units, y upward), normalised: ll <= ur.
+struct Box {
+  double llx = 0, lly = 0, urx = 0, ury = 0;
+  double width() const { return urx - llx; }
+  double height() const { return ury - lly; }
+  bool operator==(const Box&) const = default;
+};
+
+// Normalises a box as a PDF reader does (the corners may be given in any order).
+Box Normalised(double x0, double y0, double x1, double y1);
+Box Union(const Box& a, const Box& b);
+
+enum class BoxKind { Art, Trim, Crop, Media };
+
+// Which of a page's boxes are present (after inheritance), its /Rotate and its /UserUnit.
+struct PageBoxes {
+  Box media;
+  std::optional<Box> crop, bleed, trim, art;
+  int rotate = 0;         // as written; any multiple of 90, also negative
+  double userUnit = 1.0;  // points per user unit
+};
+
+// The box the frame goes around: the requested one, or without a request the first present of art, trim,
+// crop and media. A requested box that is missing falls back as PDF readers default it (art and trim to the
+// crop box, the crop box to the media box).
+Box ArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested);
+
+// Page space <-> the page as a viewer shows it, upright, in points. Both are exact inverses for rotations
+// by multiples of 90 degrees.
+struct Point {
+  double x = 0, y = 0;
+};
+struct PageView {
+  int rotate = 0;  // normalised to 0, 90, 180 or 270 (clockwise, as /Rotate turns the page on screen)
+  double userUnit = 1.0;
+  Point toUpright(Point user) const;
+  Point toUser(Point upright) const;
+  Box toUpright(const Box& user) const;
+  Box toUser(const Box& upright) const;
+};
+PageView ViewOf(const PageBoxes& page);
+
+// Free space kept between the frame's outer edge and the grown page edge.
+inline constexpr double kMarginMm = 5.0;
+// The largest page side PDF readers accept, in user units.
+inline constexpr double kMaxPageSide = 14400.0;
+
+struct GrownBoxes {
+  std::string error;  // empty when the page can hold the frame
+  Box media;
+  std::optional<Box> crop, bleed;  // grown only where the page has them
+};
+
+// Grows the media box (and the crop and bleed boxes the page has) to hold frameBounds (page space) with the
+// margin. Grown edges are rounded outward to whole units, so that content keeps whole-unit offsets within
+// the new page. Refused when a grown side exceeds kMaxPageSide.
+GrownBoxes GrowToHold(const PageBoxes& page, const Box& frameBounds);
+
+}  // namespace orvan::markwell

@@ -1,0 +1,299 @@
+// PdfDocument on qpdf's C++ library.
+#include "pdf_document.h"
+
+#include <exception>
+#include <set>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace orvan::markwell {
+namespace {
+
+// The page's record of this program's frame: the streams it added and the boxes as they were.
+const char* const kRecordKey = "/OrvanMarkwell";
+// Marks the optional content groups this program made, by the layer each stands for.
+const char* const kLayerKey = "/OrvanMarkwellLayer";
+const char* const kGrownBoxes[] = {"/MediaBox", "/CropBox", "/BleedBox"};
+
+std::string Describe(const std::exception& e) {
+  if (const auto* pdf = dynamic_cast<const QPDFExc*>(&e)) return pdf->getMessageDetail();
+  return e.what();
+}
+
+// Runs one operation, turning qpdf's exceptions into the operation's message.
+template <class Body>
+std::string Guarded(const std::string& what, Body&& body) {
+  try {
+    body();
+    return {};
+  } catch (const std::exception& e) {
+    return what + ": " + Describe(e);
+  }
+}
+
+std::optional<Box> BoxOf(QPDFObjectHandle value) {
+  if (!value.isRectangle()) return std::nullopt;
+  const auto r = value.getArrayAsRectangle();
+  return Normalised(r.llx, r.lly, r.urx, r.ury);
+}
+
+QPDFObjectHandle ArrayOf(const Box& box) {
+  return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(box.llx, box.lly, box.urx, box.ury));
+}
+
+// Counts how deep the content's q/Q nesting dips below its start and where it ends, so that the wrapper can
+// contain content that restores more states than it saved or leaves some saved.
+class NestingCounter : public QPDFObjectHandle::TokenFilter {
+public:
+  void handleToken(QPDFTokenizer::Token const& token) override {
+    if (token.getType() != QPDFTokenizer::tt_word) return;
+    if (token.getValue() == "q") {
+      ++depth_;
+    } else if (token.getValue() == "Q") {
+      --depth_;
+      lowest_ = std::min(lowest_, depth_);
+    }
+  }
+  int depth() const { return depth_; }
+  int lowest() const { return lowest_; }
+
+private:
+  int depth_ = 0, lowest_ = 0;
+};
+
+std::string Repeated(const std::string& line, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += line;
+  return text;
+}
+
+}  // namespace
+
+struct PdfDocument::Impl {
+  QPDF pdf;
+  std::vector<QPDFPageObjectHelper> pages;
+  QPDFObjectHandle layers[2];  // Regmark, Cut Out Squares; made on first use
+
+  QPDFObjectHandle layer(int which) {
+    if (layers[which].isInitialized() && !layers[which].isNull()) return layers[which];
+    const char* const tag = which == 0 ? "/Regmark" : "/CutOutSquares";
+    const char* const title = which == 0 ? "Regmark" : "Cut Out Squares";
+    auto root = pdf.getRoot();
+    auto properties = root.getKey("/OCProperties");
+    if (!properties.isDictionary()) {
+      properties = QPDFObjectHandle::newDictionary();
+      root.replaceKey("/OCProperties", properties);
+    }
+    auto groups = properties.getKey("/OCGs");
+    if (!groups.isArray()) {
+      groups = QPDFObjectHandle::newArray();
+      properties.replaceKey("/OCGs", groups);
+    }
+    for (auto& group : groups.aitems()) {
+      if (group.isDictionary() && group.getKey(kLayerKey).isNameAndEquals(tag)) return layers[which] = group;
+    }
+    auto group = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    group.replaceKey("/Type", QPDFObjectHandle::newName("/OCG"));
+    group.replaceKey("/Name", QPDFObjectHandle::newUnicodeString(title));
+    group.replaceKey(kLayerKey, QPDFObjectHandle::newName(tag));
+    groups.appendItem(group);
+    auto defaults = properties.getKey("/D");
+    if (!defaults.isDictionary()) {
+      defaults = QPDFObjectHandle::newDictionary();
+      properties.replaceKey("/D", defaults);
+    }
+    if (auto order = defaults.getKey("/Order"); order.isArray()) {
+      order.appendItem(group);
+    } else if (order.isNull()) {
+      defaults.replaceKey("/Order", QPDFObjectHandle::newArray({group}));
+    }
+    if (defaults.getKey("/BaseState").isNameAndEquals("/OFF")) {
+      auto on = defaults.getKey("/ON");
+      if (!on.isArray()) {
+        on = QPDFObjectHandle::newArray();
+        defaults.replaceKey("/ON", on);
+      }
+      on.appendItem(group);
+    }
+    return layers[which] = group;
+  }
+};
+
+PdfDocument::PdfDocument(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+PdfDocument::~PdfDocument() = default;
+
+PdfDocument::Opened PdfDocument::Open(std::FILE* file, const std::string& name) {
+  auto impl = std::make_unique<Impl>();
+  impl->pdf.setSuppressWarnings(true);
+  try {
+    impl->pdf.processFile(name.c_str(), file, true);
+  } catch (const QPDFExc& e) {
+    if (e.getErrorCode() == qpdf_e_password) return {nullptr, "encrypted, and it needs a password to open"};
+    return {nullptr, "cannot be read as PDF: " + e.getMessageDetail()};
+  } catch (const std::exception& e) {
+    return {nullptr, std::string("cannot be read as PDF: ") + e.what()};
+  }
+  bool mayChange = true;
+  std::string error = Guarded("damaged page tree", [&] {
+    mayChange = !impl->pdf.isEncrypted() || impl->pdf.allowModifyOther();
+    if (!mayChange) return;
+    impl->pdf.pushInheritedAttributesToPage();
+    impl->pages = QPDFPageDocumentHelper(impl->pdf).getAllPages();
+  });
+  if (!mayChange) return {nullptr, "encrypted, and its permissions do not allow changes"};
+  if (!error.empty()) return {nullptr, error};
+  if (impl->pages.empty()) return {nullptr, "has no pages"};
+  return {std::unique_ptr<PdfDocument>(new PdfDocument(std::move(impl))), {}};
+}
+
+int PdfDocument::pageCount() const { return static_cast<int>(impl_->pages.size()); }
+
+std::string PdfDocument::version() const { return impl_->pdf.getPDFVersion(); }
+
+std::string PdfDocument::removeEarlierFrame(int page) {
+  return Guarded("page " + std::to_string(page + 1), [&] {
+    auto dict = impl_->pages[page].getObjectHandle();
+    auto record = dict.getKey(kRecordKey);
+    if (!record.isDictionary()) return;
+    std::set<QPDFObjGen> added;
+    for (auto& stream : record.getKey("/Streams").aitems()) added.insert(stream.getObjGen());
+    auto contents = dict.getKey("/Contents");
+    if (contents.isArray()) {
+      auto kept = QPDFObjectHandle::newArray();
+      for (auto& item : contents.aitems()) {
+        if (!added.count(item.getObjGen())) kept.appendItem(item);
+      }
+      if (kept.getArrayNItems() == 1) {
+        dict.replaceKey("/Contents", kept.getArrayItem(0));
+      } else if (kept.getArrayNItems() == 0) {
+        dict.removeKey("/Contents");
+      } else {
+        dict.replaceKey("/Contents", kept);
+      }
+    }
+    auto boxes = record.getKey("/Boxes");
+    for (const char* key : kGrownBoxes) {
+      if (boxes.isDictionary() && boxes.hasKey(key)) {
+        dict.replaceKey(key, boxes.getKey(key));
+      } else {
+        dict.removeKey(key);
+      }
+    }
+    dict.removeKey(kRecordKey);
+  });
+}
+
+std::string PdfDocument::readBoxes(int page, PageBoxes& boxes) const {
+  return Guarded("page " + std::to_string(page + 1), [&] {
+    auto dict = impl_->pages[page].getObjectHandle();
+    const auto media = BoxOf(dict.getKey("/MediaBox"));
+    if (!media) throw std::runtime_error("no valid MediaBox");
+    boxes = PageBoxes{};
+    boxes.media = *media;
+    boxes.crop = BoxOf(dict.getKey("/CropBox"));
+    boxes.bleed = BoxOf(dict.getKey("/BleedBox"));
+    boxes.trim = BoxOf(dict.getKey("/TrimBox"));
+    boxes.art = BoxOf(dict.getKey("/ArtBox"));
+    if (auto rotate = dict.getKey("/Rotate"); rotate.isNumber()) {
+      const double turn = rotate.getNumericValue();
+      boxes.rotate = std::abs(turn) < 1e6 ? static_cast<int>(turn) : 0;
+    }
+    if (auto unit = dict.getKey("/UserUnit"); unit.isNumber()) boxes.userUnit = unit.getNumericValue();
+  });
+}
+
+std::string PdfDocument::layerNames(int page, bool withSquares, LayerNames& names) {
+  return Guarded("page " + std::to_string(page + 1), [&] {
+    auto dict = impl_->pages[page].getObjectHandle();
+    auto resources = dict.getKey("/Resources");
+    if (!resources.isDictionary()) {
+      resources = QPDFObjectHandle::newDictionary();
+      dict.replaceKey("/Resources", resources);
+    }
+    auto properties = resources.getKey("/Properties");
+    if (!properties.isDictionary()) {
+      properties = QPDFObjectHandle::newDictionary();
+      resources.replaceKey("/Properties", properties);
+    }
+    auto nameFor = [&](int which, const std::string& stem) {
+      auto group = impl_->layer(which);
+      for (auto& [key, value] : properties.ditems()) {
+        if (value.getObjGen() == group.getObjGen()) return key.substr(1);
+      }
+      std::string name = stem;
+      for (int n = 1; properties.hasKey("/" + name); ++n) name = stem + std::to_string(n);
+      properties.replaceKey("/" + name, group);
+      return name;
+    };
+    names.regmark = nameFor(0, "OrvanRegmark");
+    if (withSquares) names.cutOutSquares = nameFor(1, "OrvanCutOutSquares");
+  });
+}
+
+std::string PdfDocument::addFrame(int page, const std::string& content, const GrownBoxes& grown) {
+  return Guarded("page " + std::to_string(page + 1), [&] {
+    auto& helper = impl_->pages[page];
+    auto dict = helper.getObjectHandle();
+    auto& pdf = impl_->pdf;
+
+    auto record = QPDFObjectHandle::newDictionary();
+    auto before = QPDFObjectHandle::newDictionary();
+    for (const char* key : kGrownBoxes) {
+      if (dict.hasKey(key)) before.replaceKey(key, dict.getKey(key));
+    }
+    record.replaceKey("/Boxes", before);
+
+    auto added = QPDFObjectHandle::newArray();
+    auto contents = QPDFObjectHandle::newArray();
+    auto own = dict.getKey("/Contents");
+    if (own.isStream() || own.isArray()) {
+      NestingCounter nesting;
+      helper.filterContents(&nesting);
+      const int opened = 1 - nesting.lowest();
+      const int closed = opened + nesting.depth();
+      auto prefix = QPDFObjectHandle::newStream(&pdf, Repeated("q\n", opened));
+      auto suffix = QPDFObjectHandle::newStream(&pdf, "\n" + Repeated("Q\n", closed));
+      contents.appendItem(prefix);
+      if (own.isStream()) {
+        contents.appendItem(own);
+      } else {
+        for (auto& item : own.aitems()) contents.appendItem(item);
+      }
+      contents.appendItem(suffix);
+      added.appendItem(prefix);
+      added.appendItem(suffix);
+    }
+    auto marks = QPDFObjectHandle::newStream(&pdf, content);
+    contents.appendItem(marks);
+    added.appendItem(marks);
+    record.replaceKey("/Streams", added);
+
+    dict.replaceKey("/Contents", contents);
+    dict.replaceKey("/MediaBox", ArrayOf(grown.media));
+    if (grown.crop) dict.replaceKey("/CropBox", ArrayOf(*grown.crop));
+    if (grown.bleed) dict.replaceKey("/BleedBox", ArrayOf(*grown.bleed));
+    dict.replaceKey(kRecordKey, record);
+  });
+}
+
+std::string PdfDocument::write(std::FILE* out) {
+  return Guarded("cannot write", [&] {
+    QPDFWriter writer(impl_->pdf);
+    writer.setOutputFile("output", out, false);
+    writer.setMinimumPDFVersion("1.5");
+    writer.write();
+  });
+}
+
+std::vector<std::string> PdfDocument::takeWarnings() {
+  std::vector<std::string> lines;
+  for (auto& warning : impl_->pdf.getWarnings()) lines.push_back(warning.getMessageDetail());
+  return lines;
+}
+
+}  // namespace orvan::markwell

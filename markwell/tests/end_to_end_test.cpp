@@ -1,0 +1,445 @@
+// Markwell end to end: the program given by MARKWELL_PROGRAM (natively, or the Windows build through
+// MARKWELL_RUNNER under Wine) on PDF files made here. Checks what a user and the cutter's camera see: the
+// output passes qpdf's check, the marks lie where the frame puts them, the page content renders unchanged,
+// a second run replaces the frame, inputs stay untouched, and bad files fail alone with a clear message.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+
+#include "case_name.h"
+#include "content_reader.h"
+#include "illustrator_frame.h"
+#include "sample_pdfs.h"
+#include "viewer_turn.h"
+
+namespace fs = std::filesystem;
+
+namespace orvan::markwell {
+namespace {
+
+using test::SamplePage;
+
+constexpr double kMmPerPoint = 0.3528;
+
+std::string Env(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string Quote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return out + "'";
+}
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class EndToEnd : public ::testing::Test {
+protected:
+  void SetUp() override {
+    program_ = Env("MARKWELL_PROGRAM");
+    runner_ = Env("MARKWELL_RUNNER");
+    if (program_.empty()) GTEST_FAIL() << "MARKWELL_PROGRAM names no program";
+    if (!fs::exists(program_)) GTEST_SKIP() << program_ << " is not built";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("markwell-e2e-" + std::string(runner_.empty() ? "native-" : "wine-") +
+                                        info->test_suite_name() + "-" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
+  }
+
+  // A path as the program under test takes it: Wine's Z: drive maps the Linux root.
+  std::string Arg(const fs::path& path) const {
+    if (runner_.empty()) return path.string();
+    std::string windows = "Z:" + fs::absolute(path).string();
+    std::replace(windows.begin(), windows.end(), '/', '\\');
+    return windows;
+  }
+
+  Outcome Mark(const std::vector<std::string>& args) {
+    std::string command = runner_.empty() ? "" : Quote(runner_) + " ";
+    command += Quote(program_);
+    for (const auto& a : args) command += " " + Quote(a);
+    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
+    command += " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    Outcome run;
+    const int status = std::system(command.c_str());
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ReadAll(out);
+    run.err = ReadAll(err);
+    fs::remove(out);
+    fs::remove(err);
+    return run;
+  }
+
+  fs::path Sample(const std::string& name, const std::vector<SamplePage>& pages, bool structure = false) {
+    const fs::path path = dir_ / name;
+    test::WritePdf(path.string(), pages, structure);
+    return path;
+  }
+
+  static int QpdfCheck(const fs::path& file) {
+    const int status = std::system(("qpdf --check " + Quote(file.string()) + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::string program_, runner_;
+  fs::path dir_;
+};
+
+struct Upright {
+  double left, bottom, right, top;  // millimetres
+};
+
+Upright BoundsMm(const std::vector<Point>& points, int rotate, double userUnit) {
+  Upright b{1e300, 1e300, -1e300, -1e300};
+  for (const Point& p : points) {
+    const Point u = test::ViewerUpright(p, rotate, userUnit);
+    b = {std::min(b.left, u.x * kMmPerPoint), std::min(b.bottom, u.y * kMmPerPoint),
+         std::max(b.right, u.x * kMmPerPoint), std::max(b.top, u.y * kMmPerPoint)};
+  }
+  return b;
+}
+
+// Compares the page's Regmark paths with the Illustrator frame's marks and line around the artwork box.
+void ExpectFrameAround(QPDFPageObjectHelper& page, const Box& artwork, int rotate, double userUnit, bool squares) {
+  const Upright art = BoundsMm({{artwork.llx, artwork.lly}, {artwork.urx, artwork.ury}}, rotate, userUnit);
+  auto pt = [](double mm) { return mm / kMmPerPoint; };
+  const auto frame = frame::BuildIllustratorFrame<double>(
+      frame::AiRect<double>{pt(art.left), pt(art.top), pt(art.right), pt(art.bottom)}, squares);
+  ASSERT_EQ(frame.status, frame::FrameStatus::Ok);
+  const auto content = test::ReadPage(page);
+  std::vector<test::FilledPath> marks, cutOut;
+  for (const auto& path : content.paths) {
+    if (path.layer == "Regmark") marks.push_back(path);
+    if (path.layer == "Cut Out Squares") cutOut.push_back(path);
+  }
+  std::vector<frame::AiElement<double>> expected, expectedSquares;
+  for (const auto& e : frame.elements) {
+    (e.layer == frame::FrameLayer::Regmark ? expected : expectedSquares).push_back(e);
+  }
+  ASSERT_EQ(marks.size(), expected.size());
+  ASSERT_EQ(cutOut.size(), expectedSquares.size());
+  auto compare = [&](const test::FilledPath& path, const frame::AiElement<double>& e) {
+    EXPECT_EQ(path.fill, "0 0 0 1");
+    const Upright got = BoundsMm(path.points, rotate, userUnit);
+    if (e.kind == frame::ElementKind::Triangle) {
+      // Centred 5 mm left of the artwork and 12.5 mm below it, 2.5 mm to each of its three corners.
+      ASSERT_EQ(path.points.size(), 3u);
+      for (const Point& corner : path.points) {
+        const Upright p = BoundsMm({corner}, rotate, userUnit);
+        EXPECT_NEAR(std::hypot(p.left - art.left + 5, p.bottom - art.bottom + 12.5), 2.5, 0.01);
+      }
+      return;
+    }
+    EXPECT_NEAR(got.left, std::min(e.rect.left, e.rect.right) * kMmPerPoint, 0.01);
+    EXPECT_NEAR(got.right, std::max(e.rect.left, e.rect.right) * kMmPerPoint, 0.01);
+    EXPECT_NEAR(got.bottom, e.rect.bottom * kMmPerPoint, 0.01);
+    EXPECT_NEAR(got.top, e.rect.top * kMmPerPoint, 0.01);
+  };
+  for (std::size_t i = 0; i < marks.size(); ++i) compare(marks[i], expected[i]);
+  for (std::size_t i = 0; i < cutOut.size(); ++i) compare(cutOut[i], expectedSquares[i]);
+}
+
+Box PageBox(QPDFPageObjectHelper& page, const char* key) {
+  const auto r = page.getObjectHandle().getKey(key).getArrayAsRectangle();
+  return Normalised(r.llx, r.lly, r.urx, r.ury);
+}
+
+struct PageCase {
+  const char* name;
+  SamplePage page;
+  std::vector<std::string> options;
+  Box artwork;  // what the frame must surround
+};
+
+class MarksOnPage : public EndToEnd, public ::testing::WithParamInterface<PageCase> {};
+
+TEST_P(MarksOnPage, FrameSurroundsTheArtworkBoxAndThePageGrowsToHoldIt) {
+  const auto& c = GetParam();
+  const fs::path input = Sample("page.pdf", {c.page});
+  const std::string before = ReadAll(input);
+  std::vector<std::string> args = c.options;
+  args.push_back(Arg(input));
+  const Outcome run = Mark(args);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(ReadAll(input), before) << "the input changed";
+  const fs::path output = dir_ / "page-marks.pdf";
+  EXPECT_EQ(QpdfCheck(output), 0);
+
+  QPDF pdf;
+  pdf.processFile(output.string().c_str());
+  auto page = QPDFPageDocumentHelper(pdf).getAllPages().at(0);
+  const bool squares = std::find(c.options.begin(), c.options.end(), "--squares") != c.options.end();
+  ExpectFrameAround(page, c.artwork, c.page.rotate, c.page.userUnit, squares);
+
+  // The page shows the whole frame: every mark inside the crop box that viewers and printers use.
+  const Box shown = page.getObjectHandle().hasKey("/CropBox") ? PageBox(page, "/CropBox") : PageBox(page, "/MediaBox");
+  for (const auto& path : test::ReadPage(page).paths) {
+    for (const Point& p : path.points) {
+      EXPECT_TRUE(p.x > shown.llx && p.x < shown.urx && p.y > shown.lly && p.y < shown.ury) << p.x << "," << p.y;
+    }
+  }
+  // Boxes that describe the finished page stay as they were.
+  if (c.page.trim) {
+    EXPECT_EQ(PageBox(page, "/TrimBox"), *c.page.trim);
+  }
+  if (c.page.art) {
+    EXPECT_EQ(PageBox(page, "/ArtBox"), *c.page.art);
+  }
+}
+
+const Box kA4{0, 0, 595, 842};
+
+SamplePage With(void (*change)(SamplePage&)) {
+  SamplePage page;
+  change(page);
+  return page;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SetUps, MarksOnPage,
+    ::testing::Values(
+        PageCase{"Plain", SamplePage{}, {}, kA4},
+        PageCase{"ArtBox", With([](SamplePage& p) { p.art = Box{40, 50, 500, 700}; p.trim = Box{20, 20, 575, 822}; }),
+                 {}, {40, 50, 500, 700}},
+        PageCase{"TrimBox", With([](SamplePage& p) { p.trim = Box{20, 20, 575, 822}; p.bleed = Box{10, 10, 585, 832}; }),
+                 {}, {20, 20, 575, 822}},
+        PageCase{"CropBox", With([](SamplePage& p) { p.crop = Box{30, 30, 560, 800}; }), {}, {30, 30, 560, 800}},
+        PageCase{"MediaRequested", With([](SamplePage& p) { p.art = Box{40, 50, 500, 700}; }), {"--box", "media"},
+                 kA4},
+        PageCase{"Squares", SamplePage{}, {"--squares"}, kA4},
+        PageCase{"Rotate90", With([](SamplePage& p) { p.rotate = 90; }), {}, kA4},
+        PageCase{"Rotate180", With([](SamplePage& p) { p.rotate = 180; }), {}, kA4},
+        PageCase{"Rotate270", With([](SamplePage& p) { p.rotate = 270; p.trim = Box{20, 20, 575, 822}; }), {},
+                 {20, 20, 575, 822}},
+        PageCase{"InheritedBoxAndRotation", With([](SamplePage& p) { p.inherited = true; p.rotate = 90; }), {}, kA4},
+        PageCase{"UserUnit", With([](SamplePage& p) { p.userUnit = 4; p.media = Box{0, 0, 300, 200}; }), {},
+                 {0, 0, 300, 200}},
+        PageCase{"LargeHalvedSpacing", With([](SamplePage& p) { p.media = Box{0, 0, 3500, 2000}; }), {},
+                 {0, 0, 3500, 2000}}),
+    ::orvan::test::CaseName{});
+
+TEST_F(EndToEnd, ManyPagesOfMixedSizesReportProgressEveryHundredPages) {
+  std::vector<SamplePage> pages(230);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    if (i % 3 == 1) pages[i].media = Box{0, 0, 842, 595};
+    if (i % 3 == 2) pages[i].media = Box{0, 0, 1700, 1200};
+  }
+  const fs::path input = Sample("book.pdf", pages);
+  const Outcome run = Mark({"--out", Arg(dir_ / "out"), Arg(input)});
+  EXPECT_NE(run.status, 0) << "the output folder does not exist yet";
+  EXPECT_NE(run.err.find("does not exist"), std::string::npos) << run.err;
+  fs::create_directories(dir_ / "out");
+  const Outcome second = Mark({"--out", Arg(dir_ / "out"), Arg(input)});
+  ASSERT_EQ(second.status, 0) << second.err;
+  EXPECT_NE(second.err.find("100 of 230 pages"), std::string::npos) << second.err;
+  EXPECT_NE(second.err.find("200 of 230 pages"), std::string::npos) << second.err;
+  EXPECT_NE(second.out.find("1 files marked, 0 failed"), std::string::npos) << second.out;
+  const fs::path output = dir_ / "out" / "book-marks.pdf";
+  EXPECT_EQ(QpdfCheck(output), 0);
+  QPDF pdf;
+  pdf.processFile(output.string().c_str());
+  auto all = QPDFPageDocumentHelper(pdf).getAllPages();
+  ASSERT_EQ(all.size(), pages.size());
+  for (std::size_t i : {0u, 1u, 2u, 229u}) ExpectFrameAround(all[i], pages[i].media, 0, 1, false);
+}
+
+// The output of one run, run again with any box choice, equals one run of that choice on the original.
+TEST_F(EndToEnd, ASecondRunReplacesTheFrameInsteadOfDoublingIt) {
+  SamplePage page;
+  page.art = Box{40, 50, 500, 700};
+  page.crop = Box{5, 5, 590, 837};
+  const fs::path input = Sample("a.pdf", {page});
+  ASSERT_EQ(Mark({"--squares", Arg(input)}).status, 0);
+  fs::rename(dir_ / "a-marks.pdf", dir_ / "once.pdf");
+  ASSERT_EQ(Mark({"--box", "media", Arg(dir_ / "once.pdf")}).status, 0);
+  ASSERT_EQ(Mark({"--box", "media", Arg(input)}).status, 0);
+
+  QPDF twice, direct;
+  twice.processFile((dir_ / "once-marks.pdf").string().c_str());
+  direct.processFile((dir_ / "a-marks.pdf").string().c_str());
+  auto p2 = QPDFPageDocumentHelper(twice).getAllPages().at(0);
+  auto p1 = QPDFPageDocumentHelper(direct).getAllPages().at(0);
+  for (const char* key : {"/MediaBox", "/CropBox", "/ArtBox"}) EXPECT_EQ(PageBox(p2, key), PageBox(p1, key)) << key;
+  const auto again = test::ReadPage(p2), once = test::ReadPage(p1);
+  EXPECT_EQ(again.layerSections, once.layerSections);
+  ASSERT_EQ(again.paths.size(), once.paths.size());
+  for (std::size_t i = 0; i < once.paths.size(); ++i) {
+    EXPECT_EQ(again.paths[i].layer, once.paths[i].layer);
+    ASSERT_EQ(again.paths[i].points.size(), once.paths[i].points.size());
+    for (std::size_t k = 0; k < once.paths[i].points.size(); ++k) {
+      EXPECT_NEAR(again.paths[i].points[k].x, once.paths[i].points[k].x, 1e-6);
+      EXPECT_NEAR(again.paths[i].points[k].y, once.paths[i].points[k].y, 1e-6);
+    }
+  }
+  ExpectFrameAround(p2, kA4, 0, 1, false);
+  // One layer per title in the document, however often it was marked.
+  auto groups = twice.getRoot().getKey("/OCProperties").getKey("/OCGs");
+  EXPECT_EQ(groups.getArrayNItems(), 2);
+}
+
+// The original artwork, rendered from the output's page at the input page's place, looks as before: its
+// graphics state (left unrestored on purpose) neither spoils it nor reaches the marks.
+TEST_F(EndToEnd, PageContentRendersUnchangedInsideTheFrame) {
+  const fs::path input = Sample("art.pdf", {SamplePage{}});
+  ASSERT_EQ(Mark({Arg(input)}).status, 0);
+  QPDF pdf;
+  pdf.processFile((dir_ / "art-marks.pdf").string().c_str());
+  auto page = QPDFPageDocumentHelper(pdf).getAllPages().at(0);
+  const Box grown = PageBox(page, "/MediaBox");
+  ASSERT_EQ(grown.llx, std::floor(grown.llx)) << "grown boxes keep whole-unit offsets";
+  const int x = static_cast<int>(kA4.llx - grown.llx), y = static_cast<int>(grown.ury - kA4.ury);
+  const std::string base = (dir_ / "render").string();
+  ASSERT_EQ(std::system(("pdftoppm -r 72 -gray " + Quote(input.string()) + " " + Quote(base + "-in")).c_str()), 0);
+  ASSERT_EQ(std::system(("pdftoppm -r 72 -gray -x " + std::to_string(x) + " -y " + std::to_string(y) +
+                         " -W 595 -H 842 " + Quote((dir_ / "art-marks.pdf").string()) + " " + Quote(base + "-out"))
+                            .c_str()),
+            0);
+  const std::string before = ReadAll(base + "-in-1.pgm"), after = ReadAll(base + "-out-1.pgm");
+  ASSERT_FALSE(before.empty());
+  EXPECT_EQ(before.size(), after.size());
+  EXPECT_TRUE(before == after) << "the artwork renders differently inside the frame";
+}
+
+TEST_F(EndToEnd, OutlinesAnnotationsAndMetadataStay) {
+  const fs::path input = Sample("doc.pdf", {SamplePage{}, SamplePage{}}, true);
+  ASSERT_EQ(Mark({Arg(input)}).status, 0);
+  QPDF pdf;
+  pdf.processFile((dir_ / "doc-marks.pdf").string().c_str());
+  auto root = pdf.getRoot();
+  EXPECT_EQ(root.getKey("/Outlines").getKey("/First").getKey("/Title").getUTF8Value(), "Chapter one");
+  EXPECT_TRUE(root.getKey("/Metadata").isStream());
+  auto first = QPDFPageDocumentHelper(pdf).getAllPages().at(0).getObjectHandle();
+  ASSERT_EQ(first.getKey("/Annots").getArrayNItems(), 1);
+  EXPECT_EQ(first.getKey("/Annots").getArrayItem(0).getKey("/A").getKey("/URI").getUTF8Value(),
+            "https://orvan.example");
+  EXPECT_EQ(pdf.getPDFVersion(), "1.5") << "raised from 1.3 for optional content only";
+}
+
+struct BadCase {
+  const char* name;
+  void (*make)(const fs::path& file, const fs::path& good);
+  const char* reason;  // in the error line; empty: the file must be marked (with a warning)
+};
+
+void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
+
+class BadInput : public EndToEnd, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadInput, FailsAloneWithItsReasonAndTheOtherFilesAreMarked) {
+  const auto& c = GetParam();
+  const fs::path good = Sample("good.pdf", {SamplePage{}});
+  const fs::path bad = dir_ / "bad.pdf";
+  c.make(bad, good);
+  const std::string before = fs::exists(bad) ? ReadAll(bad) : "";
+  const Outcome run = Mark({Arg(bad), Arg(good)});
+  EXPECT_TRUE(fs::exists(dir_ / "good-marks.pdf")) << run.err;
+  if (fs::exists(bad)) {
+    EXPECT_EQ(ReadAll(bad), before) << "the input changed";
+  }
+  if (*c.reason) {
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.err.find("bad.pdf: error: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("1 files marked, 1 failed"), std::string::npos) << run.out;
+    EXPECT_FALSE(fs::exists(dir_ / "bad-marks.pdf"));
+  } else {
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(QpdfCheck(dir_ / "bad-marks.pdf"), 0);
+  }
+  for (const auto& entry : fs::directory_iterator(dir_))
+    EXPECT_EQ(entry.path().extension(), ".pdf") << "left behind: " << entry.path();
+}
+
+std::string Q(const fs::path& p) { return Quote(p.string()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadInput,
+    ::testing::Values(
+        BadCase{"Missing", [](const fs::path&, const fs::path&) {}, "no such file"},
+        BadCase{"Empty", [](const fs::path& f, const fs::path&) { std::ofstream{f}; }, "empty file"},
+        BadCase{"TextNamedPdf", [](const fs::path& f, const fs::path&) { std::ofstream{f} << "just some notes\n"; },
+                "not a PDF file"},
+        BadCase{"NeedsPassword",
+                [](const fs::path& f, const fs::path& g) {
+                  Shell("qpdf --encrypt secret owner 256 -- " + Q(g) + " " + Q(f));
+                },
+                "password"},
+        BadCase{"ChangesForbidden",
+                [](const fs::path& f, const fs::path& g) {
+                  Shell("qpdf --encrypt '' owner 256 --modify=none -- " + Q(g) + " " + Q(f));
+                },
+                "do not allow changes"},
+        BadCase{"EncryptedButChangesAllowed",
+                [](const fs::path& f, const fs::path& g) { Shell("qpdf --encrypt '' owner 256 -- " + Q(g) + " " + Q(f)); },
+                ""},
+        BadCase{"DamagedCrossReference",
+                [](const fs::path& f, const fs::path& g) {
+                  std::string data = ReadAll(g);
+                  const auto at = data.rfind("startxref");
+                  data.replace(at, std::string::npos, "startxref\n9\n%%EOF\n");
+                  std::ofstream(f, std::ios::binary) << data;
+                },
+                ""},
+        BadCase{"TruncatedHead",
+                [](const fs::path& f, const fs::path& g) {
+                  std::ofstream(f, std::ios::binary) << ReadAll(g).substr(0, 60);
+                },
+                "cannot be read as PDF"},
+        BadCase{"PageTooLargeForTheFrame",
+                [](const fs::path& f, const fs::path&) {
+                  SamplePage huge;
+                  huge.media = Box{0, 0, 14390, 500};
+                  test::WritePdf(f.string(), {huge});
+                },
+                "too large"}),
+    ::orvan::test::CaseName{});
+
+TEST_F(EndToEnd, NeverWritesOntoAnInput) {
+  const fs::path a = Sample("a.pdf", {SamplePage{}});
+  const fs::path marked = Sample("a-marks.pdf", {SamplePage{}});
+  const std::string before = ReadAll(marked);
+  const Outcome run = Mark({Arg(a), Arg(marked)});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("would replace an input file"), std::string::npos) << run.err;
+  EXPECT_EQ(ReadAll(marked), before);
+  EXPECT_TRUE(fs::exists(dir_ / "a-marks-marks.pdf"));
+}
+
+TEST_F(EndToEnd, HelpVersionAndUsage) {
+  const Outcome help = Mark({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("--squares"), std::string::npos);
+  const Outcome version = Mark({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_NE(version.out.find(MARKWELL_EXPECTED_VERSION), std::string::npos) << version.out;
+  const Outcome usage = Mark({});
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_NE(usage.err.find("no input file"), std::string::npos) << usage.err;
+}
+
+}  // namespace
+}  // namespace orvan::markwell

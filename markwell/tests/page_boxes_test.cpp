@@ -1,0 +1,149 @@
+// The page-box rules: which box the frame surrounds, how the boxes grow, and the page size limit.
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "case_name.h"
+#include "page_boxes.h"
+
+namespace orvan::markwell {
+namespace {
+
+const Box kMedia{0, 0, 1000, 800};
+const Box kCrop{10, 10, 990, 790};
+const Box kTrim{30, 30, 970, 770};
+const Box kArt{50, 60, 900, 700};
+
+struct ChoiceCase {
+  const char* name;
+  bool crop, trim, art;
+  std::optional<BoxKind> requested;
+  Box expected;
+};
+
+class ArtworkBoxChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(ArtworkBoxChoice, TakesTheRequestedOrFirstPresentBox) {
+  const auto& c = GetParam();
+  PageBoxes page;
+  page.media = kMedia;
+  if (c.crop) page.crop = kCrop;
+  if (c.trim) page.trim = kTrim;
+  if (c.art) page.art = kArt;
+  EXPECT_EQ(ArtworkBox(page, c.requested), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, ArtworkBoxChoice,
+    ::testing::Values(ChoiceCase{"MediaOnly", false, false, false, std::nullopt, kMedia},
+                      ChoiceCase{"CropOverMedia", true, false, false, std::nullopt, kCrop},
+                      ChoiceCase{"TrimOverCrop", true, true, false, std::nullopt, kTrim},
+                      ChoiceCase{"ArtOverTrim", true, true, true, std::nullopt, kArt},
+                      ChoiceCase{"ArtWithoutCrop", false, false, true, std::nullopt, kArt},
+                      ChoiceCase{"RequestedMediaDespiteArt", true, true, true, BoxKind::Media, kMedia},
+                      ChoiceCase{"RequestedCropDespiteArt", true, true, true, BoxKind::Crop, kCrop},
+                      ChoiceCase{"RequestedTrimDespiteArt", true, true, true, BoxKind::Trim, kTrim},
+                      ChoiceCase{"MissingArtFallsToCrop", true, true, false, BoxKind::Art, kCrop},
+                      ChoiceCase{"MissingTrimFallsToMedia", false, false, true, BoxKind::Trim, kMedia},
+                      ChoiceCase{"MissingCropIsMedia", false, true, true, BoxKind::Crop, kMedia}),
+    ::orvan::test::CaseName{});
+
+TEST(PageBoxes, ReversedCornersAreNormalised) {
+  EXPECT_EQ(Normalised(600, 800, 0, 0), (Box{0, 0, 600, 800}));
+}
+
+struct ViewCase {
+  const char* name;
+  int rotate;
+  double userUnit;
+  Box user;
+  Box upright;  // as a viewer shows it, in points
+};
+
+class UprightView : public ::testing::TestWithParam<ViewCase> {};
+
+// A page 100 wide and 50 high at the origin, as a viewer turns it clockwise by /Rotate.
+TEST_P(UprightView, MatchesTheViewersTurnAndRoundTrips) {
+  const auto& c = GetParam();
+  PageBoxes page;
+  page.media = c.user;
+  page.rotate = c.rotate;
+  page.userUnit = c.userUnit;
+  const PageView view = ViewOf(page);
+  EXPECT_EQ(view.toUpright(c.user), c.upright);
+  EXPECT_EQ(view.toUser(c.upright), c.user);
+  // Turned clockwise: the page's own top edge (y = 50) is on the right of the screen at 90 degrees.
+  const Point top = view.toUpright(Point{50, 50});
+  const Point bottom = view.toUpright(Point{50, 0});
+  if (view.rotate == 90) EXPECT_GT(top.x, bottom.x);
+  if (view.rotate == 270) EXPECT_LT(top.x, bottom.x);
+  if (view.rotate == 180) EXPECT_LT(top.y, bottom.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rotations, UprightView,
+                         ::testing::Values(ViewCase{"Plain", 0, 1, {0, 0, 100, 50}, {0, 0, 100, 50}},
+                                           ViewCase{"Rotate90", 90, 1, {0, 0, 100, 50}, {0, -100, 50, 0}},
+                                           ViewCase{"Rotate180", 180, 1, {0, 0, 100, 50}, {-100, -50, 0, 0}},
+                                           ViewCase{"Rotate270", 270, 1, {0, 0, 100, 50}, {-50, 0, 0, 100}},
+                                           ViewCase{"RotateMinus90", -90, 1, {0, 0, 100, 50}, {-50, 0, 0, 100}},
+                                           ViewCase{"Rotate450", 450, 1, {0, 0, 100, 50}, {0, -100, 50, 0}},
+                                           ViewCase{"UserUnit2", 0, 2, {0, 0, 100, 50}, {0, 0, 200, 100}},
+                                           ViewCase{"UserUnitZeroIgnored", 0, 0, {0, 0, 100, 50}, {0, 0, 100, 50}}),
+                         ::orvan::test::CaseName{});
+
+// 5 mm margin = 14.17 points, then rounded outward to whole units.
+TEST(GrowToHold, GrowsMediaCropAndBleedOutwardToWholeUnits) {
+  PageBoxes page;
+  page.media = {0, 0, 600, 800};
+  page.crop = Box{10, 10, 590, 790};
+  page.bleed = Box{5, 5, 595, 795};
+  const auto grown = GrowToHold(page, {-40.2, -40.2, 640.2, 700});
+  ASSERT_TRUE(grown.error.empty()) << grown.error;
+  EXPECT_EQ(grown.media, (Box{-55, -55, 655, 800}));
+  EXPECT_EQ(grown.crop, (Box{-55, -55, 655, 790}));
+  EXPECT_EQ(grown.bleed, (Box{-55, -55, 655, 795}));
+}
+
+TEST(GrowToHold, LeavesAbsentBoxesAbsent) {
+  PageBoxes page;
+  page.media = {0, 0, 600, 800};
+  const auto grown = GrowToHold(page, {-40, -40, 640, 840});
+  EXPECT_FALSE(grown.crop);
+  EXPECT_FALSE(grown.bleed);
+}
+
+TEST(GrowToHold, MarginShrinksWithTheUserUnit) {
+  PageBoxes page;
+  page.media = {0, 0, 600, 800};
+  page.userUnit = 10;  // 14.17 points are 1.417 units
+  EXPECT_EQ(GrowToHold(page, {-4, -4, 604, 804}).media, (Box{-6, -6, 606, 806}));
+}
+
+struct LimitCase {
+  const char* name;
+  double side;  // frame bounds from 0 to side, both ways
+  bool refused;
+};
+
+class PageSizeLimit : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(PageSizeLimit, RefusesGrownSidesAbove14400Units) {
+  const auto& c = GetParam();
+  PageBoxes page;
+  page.media = {0, 0, 100, 100};
+  const auto grown = GrowToHold(page, {0, 0, c.side, c.side});
+  EXPECT_EQ(!grown.error.empty(), c.refused) << grown.error;
+  if (c.refused) {
+    EXPECT_NE(grown.error.find("too large"), std::string::npos);
+  }
+}
+
+// The margin adds 15 units on each side after rounding (14.17 -> 15).
+INSTANTIATE_TEST_SUITE_P(Limits, PageSizeLimit,
+                         ::testing::Values(LimitCase{"JustFits", 14370, false},
+                                           LimitCase{"OneUnitOver", 14371, true},
+                                           LimitCase{"Infinite", 1e308 * 10, true}),
+                         ::orvan::test::CaseName{});
+
+}  // namespace
+}  // namespace orvan::markwell

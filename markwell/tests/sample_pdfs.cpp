@@ -1,0 +1,74 @@
+// Test PDFs made with qpdf.
+#include "sample_pdfs.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFWriter.hh>
+
+namespace orvan::markwell::test {
+namespace {
+
+QPDFObjectHandle Rect(const Box& b) {
+  return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(b.llx, b.lly, b.urx, b.ury));
+}
+
+std::string Artwork(const Box& b) {
+  const double w = b.width(), h = b.height();
+  char text[512];
+  std::snprintf(text, sizeof text,
+                "q 0.9 0.1 0.1 rg %.2f %.2f %.2f %.2f re f Q\n"
+                "0.1 0.3 0.9 RG 4 w %.2f %.2f m %.2f %.2f l S\n"
+                "q 0 0.6 0.2 rg %.2f %.2f %.2f %.2f re f\n"
+                "2 0 0 2 0 0 cm 1 1 0 rg\n",
+                b.llx + w * 0.1, b.lly + h * 0.1, w * 0.5, h * 0.4, b.llx + w * 0.05, b.lly + h * 0.05,
+                b.urx - w * 0.05, b.ury - h * 0.05, b.llx + w * 0.6, b.lly + h * 0.6, w * 0.3, h * 0.3);
+  return text;
+}
+
+}  // namespace
+
+void WritePdf(const std::string& path, const std::vector<SamplePage>& pages, bool withStructure) {
+  QPDF pdf;
+  pdf.emptyPDF();
+  QPDFPageDocumentHelper helper(pdf);
+  for (const auto& spec : pages) {
+    auto page = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
+    if (!spec.inherited) {
+      page.replaceKey("/MediaBox", Rect(spec.media));
+      if (spec.rotate) page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(spec.rotate));
+    }
+    if (spec.crop) page.replaceKey("/CropBox", Rect(*spec.crop));
+    if (spec.bleed) page.replaceKey("/BleedBox", Rect(*spec.bleed));
+    if (spec.trim) page.replaceKey("/TrimBox", Rect(*spec.trim));
+    if (spec.art) page.replaceKey("/ArtBox", Rect(*spec.art));
+    if (spec.userUnit != 1) page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(spec.userUnit, 3));
+    page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, Artwork(spec.art.value_or(spec.media))));
+    helper.addPage(page, false);
+    if (spec.inherited) {
+      auto tree = pdf.getRoot().getKey("/Pages");
+      tree.replaceKey("/MediaBox", Rect(spec.media));
+      if (spec.rotate) tree.replaceKey("/Rotate", QPDFObjectHandle::newInteger(spec.rotate));
+    }
+  }
+  if (withStructure) {
+    auto first = helper.getAllPages().front().getObjectHandle();
+    auto outlines = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Outlines /Count 1 >>"));
+    auto item = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Title (Chapter one) >>"));
+    item.replaceKey("/Parent", outlines);
+    item.replaceKey("/Dest", QPDFObjectHandle::newArray({first, QPDFObjectHandle::newName("/Fit")}));
+    outlines.replaceKey("/First", item);
+    outlines.replaceKey("/Last", item);
+    pdf.getRoot().replaceKey("/Outlines", outlines);
+    auto link = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        "<< /Type /Annot /Subtype /Link /Rect [10 10 60 60] /Border [0 0 0] /A << /S /URI /URI (https://orvan.example) >> >>"));
+    first.replaceKey("/Annots", QPDFObjectHandle::newArray({link}));
+    pdf.getRoot().replaceKey("/Metadata", QPDFObjectHandle::newStream(&pdf, "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>"));
+  }
+  QPDFWriter writer(pdf, path.c_str());
+  writer.setStaticID(true);
+  writer.write();
+}
+
+}  // namespace orvan::markwell::test
