@@ -1,6 +1,7 @@
 // Content stream reading with qpdf's parser.
 #include "content_reader.h"
 
+#include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
@@ -17,7 +18,18 @@ public:
       return;
     }
     const std::string op = object.getOperatorValue();
-    if (op == "BDC" || op == "BMC") {
+    if (op == "q") {
+      saved_.push_back(ctm_);
+    } else if (op == "Q") {
+      if (!saved_.empty()) {
+        ctm_ = saved_.back();
+        saved_.pop_back();
+      }
+    } else if (op == "cm" && operands_.size() == 6) {
+      QPDFMatrix change(operands_[0].getNumericValue(), operands_[1].getNumericValue(), operands_[2].getNumericValue(),
+                        operands_[3].getNumericValue(), operands_[4].getNumericValue(), operands_[5].getNumericValue());
+      ctm_.concat(change);
+    } else if (op == "BDC" || op == "BMC") {
       std::string title;
       if (op == "BDC" && operands_.size() == 2 && operands_[0].isNameAndEquals("/OC")) {
         ++out_.layerSections;
@@ -33,11 +45,14 @@ public:
       for (auto& o : operands_) fill_ += (fill_.empty() ? "" : " ") + o.unparse();
     } else if (op == "m" || op == "l" || op == "c" || op == "v" || op == "y") {
       for (std::size_t i = 0; i + 1 < operands_.size(); i += 2)
-        path_.points.push_back({operands_[i].getNumericValue(), operands_[i + 1].getNumericValue()});
+        add(operands_[i].getNumericValue(), operands_[i + 1].getNumericValue());
     } else if (op == "re" && operands_.size() == 4) {
       const double x = operands_[0].getNumericValue(), y = operands_[1].getNumericValue();
       const double w = operands_[2].getNumericValue(), h = operands_[3].getNumericValue();
-      path_.points.insert(path_.points.end(), {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}});
+      add(x, y);
+      add(x + w, y);
+      add(x + w, y + h);
+      add(x, y + h);
     } else if (op == "f" || op == "F" || op == "f*" || op == "B" || op == "B*" || op == "b" || op == "b*") {
       path_.layer = layers_.empty() ? "" : layers_.back();
       path_.fill = fill_;
@@ -51,6 +66,15 @@ public:
   void handleEOF() override {}
 
 private:
+  // Points as they land on the page, through the current transformation matrix.
+  void add(double x, double y) {
+    Point p;
+    ctm_.transform(x, y, p.x, p.y);
+    path_.points.push_back(p);
+  }
+
+  QPDFMatrix ctm_;
+  std::vector<QPDFMatrix> saved_;
   QPDFObjectHandle resources_;
   PageContent& out_;
   std::vector<QPDFObjectHandle> operands_;

@@ -14,7 +14,7 @@ namespace orvan::markwell::test {
 struct FilledPath {
   std::string layer;  // /Name of the enclosing optional content group; empty outside any
   std::string fill;   // operands of the last non-stroking colour operator, space-separated
-  std::vector<Point> points;
+  std::vector<Point> points;  // through the transformation matrix in force
 };
 
 struct PageContent {

@@ -18,8 +18,9 @@ std::string Artwork(const Box& b) {
   std::snprintf(text, sizeof text,
                 "q 0.9 0.1 0.1 rg %.2f %.2f %.2f %.2f re f Q\n"
                 "0.1 0.3 0.9 RG 4 w %.2f %.2f m %.2f %.2f l S\n"
-                "q 0 0.6 0.2 rg %.2f %.2f %.2f %.2f re f\n"
-                "2 0 0 2 0 0 cm 1 1 0 rg\n",
+                "q 0 0.6 0.2 rg %.2f %.2f %.2f %.2f re f Q\n"
+                "Q 2 0 0 2 0 0 cm 1 1 0 rg\n"
+                "q 0.5 0 0 0.5 0 0 cm 0 0 1 rg\n",
                 b.llx + w * 0.1, b.lly + h * 0.1, w * 0.5, h * 0.4, b.llx + w * 0.05, b.lly + h * 0.05,
                 b.urx - w * 0.05, b.ury - h * 0.05, b.llx + w * 0.6, b.lly + h * 0.6, w * 0.3, h * 0.3);
   return text;

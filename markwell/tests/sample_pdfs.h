@@ -18,8 +18,8 @@ struct SamplePage {
   bool inherited = false;  // media box and rotation given on the page tree node, not on the page
 };
 
-// Artwork: coloured rectangles and a stroked line inside the page, and graphics state (a scale, a colour)
-// left unrestored at the end, as careless producers leave it.
+// Artwork: coloured rectangles and a stroked line inside the page, then what careless producers leave: a
+// restore without a save, a scale and colours set at the outermost level, and a save never restored.
 void WritePdf(const std::string& path, const std::vector<SamplePage>& pages, bool withStructure = false);
 
 }  // namespace orvan::markwell::test
