@@ -2,6 +2,7 @@
 #include "pdf_document.h"
 
 #include <exception>
+#include <map>
 #include <set>
 
 #include <qpdf/QPDF.hh>
@@ -78,6 +79,13 @@ struct PdfDocument::Impl {
   QPDF pdf;
   std::vector<QPDFPageObjectHelper> pages;
   QPDFObjectHandle layers[2];  // Regmark, Cut Out Squares; made on first use
+  std::map<std::string, QPDFObjectHandle> streams;  // by content, made on first use
+
+  QPDFObjectHandle sharedStream(const std::string& content) {
+    auto& stream = streams[content];
+    if (!stream.isInitialized()) stream = QPDFObjectHandle::newStream(&pdf, content);
+    return stream;
+  }
 
   QPDFObjectHandle layer(int which) {
     if (layers[which].isInitialized() && !layers[which].isNull()) return layers[which];
@@ -239,7 +247,6 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
   return Guarded("page " + std::to_string(page + 1), [&] {
     auto& helper = impl_->pages[page];
     auto dict = helper.getObjectHandle();
-    auto& pdf = impl_->pdf;
 
     auto record = QPDFObjectHandle::newDictionary();
     auto before = QPDFObjectHandle::newDictionary();
@@ -248,27 +255,28 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
     }
     record.replaceKey("/Boxes", before);
 
+    // The wrapper's opening stream holds only saves and the closing one the restores and the frame: pages
+    // alike share them, which keeps large documents quick to write and small.
     auto added = QPDFObjectHandle::newArray();
     auto contents = QPDFObjectHandle::newArray();
+    std::string closing;
     auto own = dict.getKey("/Contents");
     if (own.isStream() || own.isArray()) {
       NestingCounter nesting;
       helper.filterContents(&nesting);
       const int opened = 1 - nesting.lowest();
       const int closed = opened + nesting.depth();
-      auto prefix = QPDFObjectHandle::newStream(&pdf, Repeated("q\n", opened));
-      auto suffix = QPDFObjectHandle::newStream(&pdf, "\n" + Repeated("Q\n", closed));
+      auto prefix = impl_->sharedStream(Repeated("q\n", opened));
+      closing = "\n" + Repeated("Q\n", closed);
       contents.appendItem(prefix);
       if (own.isStream()) {
         contents.appendItem(own);
       } else {
         for (auto& item : own.aitems()) contents.appendItem(item);
       }
-      contents.appendItem(suffix);
       added.appendItem(prefix);
-      added.appendItem(suffix);
     }
-    auto marks = QPDFObjectHandle::newStream(&pdf, content);
+    auto marks = impl_->sharedStream(closing + content);
     contents.appendItem(marks);
     added.appendItem(marks);
     record.replaceKey("/Streams", added);

@@ -79,17 +79,31 @@ private:
                std::max(bounds_.ury, p.y)};
   }
 
-  // Four decimals of a unit are far below a printer's resolution; trailing zeros go.
+  // Four decimals of a unit are far below a printer's resolution; trailing zeros go. Written by hand: a
+  // page has a few hundred numbers, and printf's general formatting dominated the time of large files.
   void number(double value) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    std::string s = text;
-    if (s.find('.') != std::string::npos) {
-      s.erase(s.find_last_not_of('0') + 1);
-      if (s.back() == '.') s.pop_back();
+    const double scaled = std::round(value * 10000);
+    if (!(std::abs(scaled) < 1e15)) {
+      char text[48];
+      std::snprintf(text, sizeof text, "%.4f", value);
+      out_ += text;
+      return;
     }
-    if (s == "-0") s = "0";
-    out_ += s;
+    long long n = static_cast<long long>(scaled);
+    if (n < 0) {
+      out_ += '-';
+      n = -n;
+    }
+    out_ += std::to_string(n / 10000);
+    int fraction = static_cast<int>(n % 10000), digits = 4;
+    if (fraction == 0) return;
+    while (fraction % 10 == 0) {
+      fraction /= 10;
+      --digits;
+    }
+    char text[6] = {'.'};
+    for (int i = digits; i > 0; --i, fraction /= 10) text[i] = static_cast<char>('0' + fraction % 10);
+    out_.append(text, static_cast<std::size_t>(digits) + 1);
   }
 
   PageView view_;
