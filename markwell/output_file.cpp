@@ -55,7 +55,7 @@ std::string TempOutput::commit() {
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!flushed || !closed) return std::strerror(errno);
-  if (auto error = platform::ReplaceFile(temp_, target_); !error.empty()) return error;
+  if (auto error = platform::MoveOnto(temp_, target_); !error.empty()) return error;
   created_ = false;
   return {};
 }

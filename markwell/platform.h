@@ -13,7 +13,7 @@ namespace orvan::markwell::platform {
 std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
 
 // Moves from onto to, replacing an existing to in one step. Empty on success, else the reason.
-std::string ReplaceFile(const std::filesystem::path& from, const std::filesystem::path& to);
+std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The arguments after the program name, in UTF-8 (on Windows from the wide command line, so that any file
 // name Explorer passes arrives intact).
