@@ -22,7 +22,7 @@ using release::PeImage;
 
 namespace {
 
-enum class Role { Installer, VersionLibrary, IllustratorPlugin, CorelPlugin };
+enum class Role { Installer, PdfMarker, VersionLibrary, IllustratorPlugin, CorelPlugin };
 
 // Which version resource a binary carries. Ours: the maker's own, the same maker named in each. MarkwellBlock:
 // the Illustrator plug-in's block, whose company "Orvan" and product "Adobe Illustrator" stay as Illustrator
@@ -38,6 +38,7 @@ struct Binary {
 
 const Binary kBinaries[] = {
     {"Benchmate.exe", Role::Installer, false, Version::Ours},
+    {"Markwell.exe", Role::PdfMarker, false, Version::Ours},
     {"VersionInfo.dll", Role::VersionLibrary, false, Version::Ours},
     {"Adobe/MarkwellCS1.aip", Role::IllustratorPlugin, false, Version::None},
     {"Adobe/MarkwellCS6.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
@@ -50,6 +51,11 @@ const Binary kBinaries[] = {
     {"Corel/plugin/x64/Tablebar.cpg", Role::CorelPlugin, true, Version::Ours},
 };
 
+// The notices of the libraries Markwell.exe links statically.
+const char* const kLicenseFiles[] = {
+    "Licenses/qpdf/copyright",         "Licenses/qpdf/NOTICE.md",          "Licenses/qpdf/Artistic-2.0",
+    "Licenses/qpdf/LICENSE.txt",       "Licenses/libjpeg-turbo/copyright", "Licenses/libjpeg-turbo/README.ijg",
+    "Licenses/libjpeg-turbo/LICENSE.md", "Licenses/zlib/copyright",        "Licenses/zlib/LICENSE"};
 const char* const kSwatchFiles[] = {"Adobe/Q_series.ase", "Adobe/Q_series_CutContour.ase"};
 const char* const kToolbarIcons[] = {"Corel/plugin/template_St.ico", "Corel/plugin/cutrix_16.ico",
                                      "Corel/plugin/cutout_16.ico", "Corel/plugin/pdf_16.ico"};
@@ -79,7 +85,8 @@ std::string entryPointOf(Role role) {
     case Role::IllustratorPlugin: return "PluginMain";
     case Role::CorelPlugin: return "AttachPlugin";
     case Role::VersionLibrary: return "_CreateVersionInfoClassInstance";
-    case Role::Installer: break;
+    case Role::Installer:
+    case Role::PdfMarker: break;
   }
   return "";
 }
@@ -121,6 +128,7 @@ TEST(ProgramFolder, HoldsEveryShippedFileAndNothingElse) {
   for (const Binary& b : kBinaries) expected.insert(b.path);
   for (const char* f : kSwatchFiles) expected.insert(f);
   for (const char* f : kToolbarIcons) expected.insert(f);
+  for (const char* f : kLicenseFiles) expected.insert(f);
 
   std::set<std::string> found;
   for (const auto& entry : fs::recursive_directory_iterator(distDir())) {
@@ -154,12 +162,15 @@ protected:
 
 TEST_P(ShippedBinary, IsBuiltForItsHost) {
   const auto& h = image_->headers();
-  const bool isProgram = GetParam().role == Role::Installer;
+  const bool isProgram = GetParam().role == Role::Installer || GetParam().role == Role::PdfMarker;
   EXPECT_EQ(h.machine, GetParam().is64 ? 0x8664 : 0x014c) << "machine type of " << GetParam().path;
   EXPECT_EQ(h.magic, GetParam().is64 ? 0x20b : 0x10b) << "optional header kind of " << GetParam().path;
   EXPECT_EQ((h.characteristics & 0x2000) != 0, !isProgram)
       << GetParam().path << (isProgram ? " must be a program, not a library" : " must be a library (IMAGE_FILE_DLL)");
-  EXPECT_EQ(h.subsystem, 2) << GetParam().path << " must be a Windows GUI binary (subsystem 2), not " << h.subsystem;
+  // Markwell is a command-line program: Windows gives it a console.
+  const int subsystem = GetParam().role == Role::PdfMarker ? 3 : 2;
+  EXPECT_EQ(h.subsystem, subsystem) << GetParam().path << " must be a Windows " << (subsystem == 3 ? "console" : "GUI")
+                                    << " binary (subsystem " << subsystem << "), not " << h.subsystem;
   // A required Windows version above 6.1 would keep the file from loading on Windows 7.
   EXPECT_LE(h.majorSubsystemVersion * 100 + h.minorSubsystemVersion, 601)
       << GetParam().path << " requires Windows " << h.majorSubsystemVersion << "." << h.minorSubsystemVersion;
@@ -217,7 +228,7 @@ TEST_P(OwnVersionResource, IsFull) {
       << GetParam().path << " ships under another name than its version resource gives";
   EXPECT_EQ(fourPartVersion(info_->strings["FileVersion"]), info_->fileVersionText())
       << "the FileVersion text and the fixed file version of " << GetParam().path << " differ";
-  EXPECT_EQ(info_->fileType, GetParam().role == Role::Installer ? 1u : 2u)
+  EXPECT_EQ(info_->fileType, (GetParam().role == Role::Installer || GetParam().role == Role::PdfMarker) ? 1u : 2u)
       << GetParam().path << ": file type VFT_APP for the program, VFT_DLL for a library";
   EXPECT_EQ(info_->fileOS & 0xffffu, 4u) << GetParam().path << ": the file OS must name 32-bit Windows (VOS__WINDOWS32)";
   // Explorer finds the strings through the translation, so the two must agree.
@@ -292,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Dist, MarkwellVersionBlock,
                          })),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Dist, ShippedLibrary,
-                         ::testing::ValuesIn(binariesWhere([](const Binary& b) { return b.role != Role::Installer; })),
+                         ::testing::ValuesIn(binariesWhere([](const Binary& b) { return b.role != Role::Installer && b.role != Role::PdfMarker; })),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Dist, IllustratorPlugin,
                          ::testing::ValuesIn(binariesWhere([](const Binary& b) { return b.role == Role::IllustratorPlugin; })),
