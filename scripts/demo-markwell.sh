@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# Demo of Markwell: makes a sample PDF page with some artwork, marks it (and every PDF given) with the program,
+# renders each input and marked first page to PNG and writes OUT_FOLDER/section.html, an HTML fragment showing
+# them side by side.
+#   scripts/demo-markwell.sh BUILD_ROOT OUT_FOLDER [PDF...]
+# Runs Markwell.exe from BUILD_ROOT/dist under Wine when it is there (the caller has a display and the Wine prefix
+# up, scripts/wine-env.sh), else the native build's markwell.
+set -euo pipefail
+ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$ORVAN_ROOT/scripts/demo-common.sh"
+demo_folders "$@"
+shift 2
+export ORVAN_BUILD_ROOT=$build
+source "$ORVAN_ROOT/scripts/wine-env.sh"
+
+# A4 landscape with shapes and text, written byte by byte so that the cross-reference offsets are exact.
+sample_pdf() {
+  local file=$1 content objects=() offsets=() body i
+  content='q 0.95 0.95 0.9 rg 0 0 842 595 re f Q
+q 0.85 0.2 0.15 rg 90 330 260 180 re f Q
+q 0.1 0.45 0.8 rg 560 300 m 700 520 l 760 260 l h f Q
+q 0.15 0.6 0.3 rg 480 120 m 480 175 436 220 380 220 c 325 220 280 175 280 120 c 280 65 325 20 380 20 c 436 20 480 65 480 120 c f Q
+q 0.2 0.2 0.2 RG 6 w 1 J 60 60 m 782 60 l S Q
+BT /F1 44 Tf 0.1 0.1 0.1 rg 90 250 Td (Orvan Cutbench) Tj ET
+BT /F1 18 Tf 0.3 0.3 0.3 rg 90 215 Td (A sample page for Markwell) Tj ET'
+  objects=(
+    '<< /Type /Catalog /Pages 2 0 R >>'
+    '<< /Type /Pages /Kids [3 0 R] /Count 1 >>'
+    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>'
+    '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>'
+    "<< /Length ${#content} >>
+stream
+$content
+endstream")
+  body=$'%PDF-1.4\n'
+  for i in "${!objects[@]}"; do
+    offsets+=("${#body}")
+    body+="$((i + 1)) 0 obj
+${objects[$i]}
+endobj
+"
+  done
+  local xref=${#body}
+  body+="xref
+0 $((${#objects[@]} + 1))
+0000000000 65535 f 
+"
+  for i in "${offsets[@]}"; do body+=$(printf '%010d 00000 n \n' "$i")$'\n'; done
+  body+="trailer
+<< /Size $((${#objects[@]} + 1)) /Root 1 0 R >>
+startxref
+$xref
+%%EOF
+"
+  printf '%s' "$body" >"$file"
+}
+
+export LC_ALL=C  # byte lengths for the offsets above
+sample_pdf "$out/sample.pdf"
+inputs=("$out/sample.pdf")
+for pdf in "$@"; do
+  cp "$pdf" "$out/$(basename "$pdf")"
+  inputs+=("$out/$(basename "$pdf")")
+done
+
+if [ -f "$build/dist/Markwell.exe" ]; then
+  wine_server_running || wine_up
+  args=()
+  for pdf in "${inputs[@]}"; do args+=("$(winpath "$pdf")"); done
+  how="Markwell.exe from the program folder, under Wine"
+  set +e
+  wine "$build/dist/Markwell.exe" "${args[@]}" </dev/null >"$out/markwell.txt" 2>&1
+  status=$?
+  set -e
+else
+  how="the native build of markwell"
+  set +e
+  "$build/native/bin/markwell" "${inputs[@]}" </dev/null >"$out/markwell.txt" 2>&1
+  status=$?
+  set -e
+fi
+tr -d '\r' <"$out/markwell.txt" >"$out/markwell.log" && mv "$out/markwell.log" "$out/markwell.txt"
+
+rel=$(basename "$out")
+escape_html() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
+{
+  echo '<h2>Markwell: registration marks on any PDF file</h2>'
+  printf '<p>%s marked each PDF: every page gets the frame of the Illustrator plug-in, 5 mm marks 10 mm outside the artwork with the orientation triangle and line, and the page grows to hold it; the artwork is untouched. Exit status %s.</p>\n' "$how" "$status"
+  for pdf in "${inputs[@]}"; do
+    name=$(basename "${pdf%.pdf}")
+    pdftoppm -r 40 -png -singlefile -f 1 -l 1 "$pdf" "$out/$name-input" 2>/dev/null || true
+    if [ -f "$out/$name-marks.pdf" ]; then
+      pdftoppm -r 40 -png -singlefile -f 1 -l 1 "$out/$name-marks.pdf" "$out/$name-marked" 2>/dev/null || true
+    fi
+    for picture in "$name-input:$name.pdf as given" "$name-marked:$name-marks.pdf, written by Markwell"; do
+      file=${picture%%:*}.png caption=${picture#*:}
+      if [ -f "$out/$file" ]; then
+        printf '<figure><a href="%s/%s"><img src="%s/%s" alt="%s"></a><figcaption>%s</figcaption></figure>\n' \
+          "$rel" "$file" "$rel" "$file" "$caption" "$caption"
+      else
+        printf '<p class="missing">missing: %s/%s</p>\n' "$rel" "$file"
+      fi
+    done
+  done
+  printf '<pre>'
+  escape_html <"$out/markwell.txt"
+  printf '</pre>\n'
+} >"$out/section.html"
+echo "demo-markwell: $out/section.html"
