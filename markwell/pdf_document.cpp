@@ -130,6 +130,41 @@ struct PdfDocument::Impl {
     }
     return layers[which] = group;
   }
+
+  // A layer an earlier run made and this run draws nothing on (the squares, marked again without them) goes,
+  // so that marking again gives what marking the original gives.
+  void dropUnusedLayers() {
+    auto properties = pdf.getRoot().getKey("/OCProperties");
+    auto groups = properties.getKey("/OCGs");
+    if (!groups.isArray()) return;
+    for (int which = 0; which < 2; ++which) {
+      if (layers[which].isInitialized()) continue;
+      const char* const tag = which == 0 ? "/Regmark" : "/CutOutSquares";
+      for (auto& group : groups.aitems()) {
+        if (group.isDictionary() && group.getKey(kLayerKey).isNameAndEquals(tag)) forget(group);
+      }
+    }
+  }
+
+  void forget(QPDFObjectHandle group) {
+    const QPDFObjGen gone = group.getObjGen();
+    auto properties = pdf.getRoot().getKey("/OCProperties");
+    auto defaults = properties.getKey("/D");
+    for (auto list : {properties.getKey("/OCGs"), defaults.getKey("/Order"), defaults.getKey("/ON"),
+                      defaults.getKey("/OFF")}) {
+      if (!list.isArray()) continue;
+      for (int i = list.getArrayNItems() - 1; i >= 0; --i) {
+        if (list.getArrayItem(i).getObjGen() == gone) list.eraseItem(i);
+      }
+    }
+    for (auto& page : pages) {
+      auto names = page.getObjectHandle().getKey("/Resources").getKey("/Properties");
+      if (!names.isDictionary()) continue;
+      for (auto& key : names.getKeys()) {
+        if (names.getKey(key).getObjGen() == gone) names.removeKey(key);
+      }
+    }
+  }
 };
 
 PdfDocument::PdfDocument(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
@@ -291,6 +326,7 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
 
 std::string PdfDocument::write(std::FILE* out) {
   return Guarded("cannot write", [&] {
+    impl_->dropUnusedLayers();
     QPDFWriter writer(impl_->pdf);
     writer.setOutputFile("output", out, false);
     writer.setMinimumPDFVersion("1.5");

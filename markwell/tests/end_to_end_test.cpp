@@ -296,9 +296,12 @@ TEST_F(EndToEnd, ASecondRunReplacesTheFrameInsteadOfDoublingIt) {
     }
   }
   ExpectFrameAround(p2, kA4, 0, 1, false);
-  // One layer per title in the document, however often it was marked.
+  // The document lists the layers one run on the original lists: "Cut Out Squares" went with the squares.
   auto groups = twice.getRoot().getKey("/OCProperties").getKey("/OCGs");
-  EXPECT_EQ(groups.getArrayNItems(), 2);
+  ASSERT_EQ(groups.getArrayNItems(), 1);
+  EXPECT_EQ(groups.getArrayItem(0).getKey("/Name").getUTF8Value(), "Regmark");
+  EXPECT_EQ(p2.getObjectHandle().getKey("/Resources").getKey("/Properties").getKeys(),
+            p1.getObjectHandle().getKey("/Resources").getKey("/Properties").getKeys());
 }
 
 // The original artwork, rendered from the output's page at the input page's place, looks as before: its
