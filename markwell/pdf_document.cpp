@@ -67,6 +67,17 @@ private:
   int depth_ = 0, lowest_ = 0;
 };
 
+// The dictionary or array under key, made when the key holds none.
+QPDFObjectHandle ChildIn(QPDFObjectHandle parent, const std::string& key, bool array) {
+  auto child = parent.getKey(key);
+  if (array ? child.isArray() : child.isDictionary()) return child;
+  child = array ? QPDFObjectHandle::newArray() : QPDFObjectHandle::newDictionary();
+  parent.replaceKey(key, child);
+  return child;
+}
+QPDFObjectHandle DictionaryIn(QPDFObjectHandle parent, const std::string& key) { return ChildIn(parent, key, false); }
+QPDFObjectHandle ArrayIn(QPDFObjectHandle parent, const std::string& key) { return ChildIn(parent, key, true); }
+
 std::string Repeated(const std::string& line, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += line;
@@ -91,17 +102,8 @@ struct PdfDocument::Impl {
     if (layers[which].isInitialized() && !layers[which].isNull()) return layers[which];
     const char* const tag = which == 0 ? "/Regmark" : "/CutOutSquares";
     const char* const title = which == 0 ? "Regmark" : "Cut Out Squares";
-    auto root = pdf.getRoot();
-    auto properties = root.getKey("/OCProperties");
-    if (!properties.isDictionary()) {
-      properties = QPDFObjectHandle::newDictionary();
-      root.replaceKey("/OCProperties", properties);
-    }
-    auto groups = properties.getKey("/OCGs");
-    if (!groups.isArray()) {
-      groups = QPDFObjectHandle::newArray();
-      properties.replaceKey("/OCGs", groups);
-    }
+    auto properties = DictionaryIn(pdf.getRoot(), "/OCProperties");
+    auto groups = ArrayIn(properties, "/OCGs");
     for (auto& group : groups.aitems()) {
       if (group.isDictionary() && group.getKey(kLayerKey).isNameAndEquals(tag)) return layers[which] = group;
     }
@@ -110,24 +112,13 @@ struct PdfDocument::Impl {
     group.replaceKey("/Name", QPDFObjectHandle::newUnicodeString(title));
     group.replaceKey(kLayerKey, QPDFObjectHandle::newName(tag));
     groups.appendItem(group);
-    auto defaults = properties.getKey("/D");
-    if (!defaults.isDictionary()) {
-      defaults = QPDFObjectHandle::newDictionary();
-      properties.replaceKey("/D", defaults);
-    }
+    auto defaults = DictionaryIn(properties, "/D");
     if (auto order = defaults.getKey("/Order"); order.isArray()) {
       order.appendItem(group);
     } else if (order.isNull()) {
       defaults.replaceKey("/Order", QPDFObjectHandle::newArray({group}));
     }
-    if (defaults.getKey("/BaseState").isNameAndEquals("/OFF")) {
-      auto on = defaults.getKey("/ON");
-      if (!on.isArray()) {
-        on = QPDFObjectHandle::newArray();
-        defaults.replaceKey("/ON", on);
-      }
-      on.appendItem(group);
-    }
+    if (defaults.getKey("/BaseState").isNameAndEquals("/OFF")) ArrayIn(defaults, "/ON").appendItem(group);
     return layers[which] = group;
   }
 
@@ -252,17 +243,8 @@ std::string PdfDocument::readBoxes(int page, PageBoxes& boxes) const {
 
 std::string PdfDocument::layerNames(int page, bool withSquares, LayerNames& names) {
   return Guarded("page " + std::to_string(page + 1), [&] {
-    auto dict = impl_->pages[page].getObjectHandle();
-    auto resources = dict.getKey("/Resources");
-    if (!resources.isDictionary()) {
-      resources = QPDFObjectHandle::newDictionary();
-      dict.replaceKey("/Resources", resources);
-    }
-    auto properties = resources.getKey("/Properties");
-    if (!properties.isDictionary()) {
-      properties = QPDFObjectHandle::newDictionary();
-      resources.replaceKey("/Properties", properties);
-    }
+    auto properties =
+        DictionaryIn(DictionaryIn(impl_->pages[page].getObjectHandle(), "/Resources"), "/Properties");
     auto nameFor = [&](int which, const std::string& stem) {
       auto group = impl_->layer(which);
       for (auto& [key, value] : properties.ditems()) {

@@ -97,11 +97,8 @@ class FrameOnPage : public ::testing::TestWithParam<SetUp> {};
 // Worked layout for artwork 200 mm wide and 100 mm high, relative to its bottom-left corner as shown.
 TEST_P(FrameOnPage, DrawsTheWorkedLayoutAroundTheArtworkAsShown) {
   const auto& c = GetParam();
-  PageBoxes page;
-  page.media = c.artwork;
-  page.rotate = c.rotate;
-  page.userUnit = c.userUnit;
-  const auto frame = DrawFrame(c.artwork, ViewOf(page), false, {"RM", "CS"});
+  const PageView view = ViewOf(PageBoxes{c.artwork, {}, {}, {}, {}, c.rotate, c.userUnit});
+  const auto frame = DrawFrame(c.artwork, view, false, {"RM", "CS"});
   ASSERT_EQ(frame.status, frame::FrameStatus::Ok);
   int unbalanced = 0;
   const auto paths = ReadPaths(frame.content, &unbalanced);
