@@ -37,6 +37,7 @@ if [ ${#missing[@]} -eq 0 ]; then
   echo "setup: all packages present"
   node_tools
   "$(dirname "${BASH_SOURCE[0]}")/setup-ia32.sh"
+  "$(dirname "${BASH_SOURCE[0]}")/setup-pdf-deps.sh"
   exit 0
 fi
 
@@ -48,3 +49,4 @@ apt-get update || echo "setup: apt-get update reported a failure; going on with 
 apt-get install -y --no-install-recommends -t bookworm "${missing[@]}"
 node_tools
 "$(dirname "${BASH_SOURCE[0]}")/setup-ia32.sh"
+"$(dirname "${BASH_SOURCE[0]}")/setup-pdf-deps.sh"
