@@ -79,7 +79,8 @@ protected:
   }
 
   Outcome Mark(const std::vector<std::string>& args) {
-    std::string command = runner_.empty() ? "" : Quote(runner_) + " ";
+    // Wine reads the Linux command line in the locale's character set; file names here are UTF-8.
+    std::string command = runner_.empty() ? "" : "LC_ALL=C.UTF-8 " + Quote(runner_) + " ";
     command += Quote(program_);
     for (const auto& a : args) command += " " + Quote(a);
     const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
@@ -430,6 +431,15 @@ TEST_F(EndToEnd, NeverWritesOntoAnInput) {
   EXPECT_NE(run.err.find("would replace an input file"), std::string::npos) << run.err;
   EXPECT_EQ(ReadAll(marked), before);
   EXPECT_TRUE(fs::exists(dir_ / "a-marks-marks.pdf"));
+}
+
+// Explorer hands over whatever name the file has.
+TEST_F(EndToEnd, NamesWithSpacesAndAccentsArriveIntact) {
+  const fs::path input = Sample("\xc3\x89tiquette \xc3\xa9t\xc3\xa9.pdf", {SamplePage{}});
+  const Outcome run = Mark({Arg(input)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(fs::exists(dir_ / "\xc3\x89tiquette \xc3\xa9t\xc3\xa9-marks.pdf"));
+  EXPECT_NE(run.err.find("\xc3\x89tiquette \xc3\xa9t\xc3\xa9.pdf"), std::string::npos) << run.err;
 }
 
 TEST_F(EndToEnd, HelpVersionAndUsage) {
