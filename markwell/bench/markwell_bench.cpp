@@ -1,5 +1,5 @@
 // Benchmark: marking a 500-page PDF against qpdf merely rewriting the same file, as a ratio of wall times
-// (best of three each). Prints; never fails on time.
+// (best of five each). Prints; never fails on time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +15,7 @@ namespace {
 
 double BestSeconds(const std::string& command) {
   double best = 1e300;
-  for (int run = 0; run < 3; ++run) {
+  for (int run = 0; run < 5; ++run) {
     const auto start = std::chrono::steady_clock::now();
     if (std::system(command.c_str()) != 0) {
       std::printf("failed: %s\n", command.c_str());
