@@ -34,6 +34,8 @@ std::string Guarded(const std::string& what, Body&& body) {
     return {};
   } catch (const std::exception& e) {
     return what + ": " + Describe(e);
+  } catch (...) {
+    return what + ": unexpected failure";
   }
 }
 
@@ -171,6 +173,8 @@ PdfDocument::Opened PdfDocument::Open(std::FILE* file, const std::string& name) 
     return {nullptr, "cannot be read as PDF: " + e.getMessageDetail()};
   } catch (const std::exception& e) {
     return {nullptr, std::string("cannot be read as PDF: ") + e.what()};
+  } catch (...) {
+    return {nullptr, "cannot be read as PDF"};
   }
   bool mayChange = true;
   std::string error = Guarded("damaged page tree", [&] {
