@@ -413,6 +413,14 @@ INSTANTIATE_TEST_SUITE_P(
                   std::ofstream(f, std::ios::binary) << ReadAll(g).substr(0, 60);
                 },
                 "cannot be read as PDF"},
+        // Its marks could only be written beside content no reader can decode, into a file that fails the check.
+        BadCase{"UndecodablePageContent",
+                [](const fs::path& f, const fs::path&) {
+                  SamplePage broken;
+                  broken.undecodable = true;
+                  test::WritePdf(f.string(), {SamplePage{}, broken});
+                },
+                "page 2: errors while decoding"},
         BadCase{"PageTooLargeForTheFrame",
                 [](const fs::path& f, const fs::path&) {
                   SamplePage huge;

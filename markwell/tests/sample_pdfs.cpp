@@ -45,7 +45,11 @@ void WritePdf(const std::string& path, const std::vector<SamplePage>& pages, boo
     if (spec.art) page.replaceKey("/ArtBox", Rect(*spec.art));
     if (spec.userUnit != 1) page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(spec.userUnit, 3));
     page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
-    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, Artwork(spec.art.value_or(spec.media))));
+    auto content = QPDFObjectHandle::newStream(&pdf);
+    content.replaceStreamData(Artwork(spec.art.value_or(spec.media)),
+                              spec.undecodable ? QPDFObjectHandle::newName("/FlateDecode") : QPDFObjectHandle::newNull(),
+                              QPDFObjectHandle::newNull());
+    page.replaceKey("/Contents", content);
     helper.addPage(page, false);
     if (spec.inherited) {
       auto tree = pdf.getRoot().getKey("/Pages");

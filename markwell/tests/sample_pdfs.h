@@ -16,6 +16,7 @@ struct SamplePage {
   int rotate = 0;
   double userUnit = 1;
   bool inherited = false;  // media box and rotation given on the page tree node, not on the page
+  bool undecodable = false;  // content claims Flate compression but holds plain bytes
 };
 
 // Artwork: coloured rectangles and a stroked line inside the page, then what careless producers leave: a
