@@ -346,7 +346,8 @@ TEST_F(EndToEnd, OutlinesAnnotationsAndMetadataStay) {
 struct BadCase {
   const char* name;
   void (*make)(const fs::path& file, const fs::path& good);
-  const char* reason;  // in the error line; empty: the file must be marked (with a warning)
+  bool marked;          // marked after all (repaired, or allowed)
+  const char* message;  // on standard error: the error line's reason, or a warning for a marked file
 };
 
 void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
@@ -364,10 +365,10 @@ TEST_P(BadInput, FailsAloneWithItsReasonAndTheOtherFilesAreMarked) {
   if (fs::exists(bad)) {
     EXPECT_EQ(ReadAll(bad), before) << "the input changed";
   }
-  if (*c.reason) {
+  EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  if (!c.marked) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("bad.pdf: error: "), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     EXPECT_NE(run.out.find("1 files marked, 1 failed"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(dir_ / "bad-marks.pdf"));
   } else {
@@ -383,23 +384,23 @@ std::string Q(const fs::path& p) { return Quote(p.string()); }
 INSTANTIATE_TEST_SUITE_P(
     Files, BadInput,
     ::testing::Values(
-        BadCase{"Missing", [](const fs::path&, const fs::path&) {}, "no such file"},
-        BadCase{"Empty", [](const fs::path& f, const fs::path&) { std::ofstream{f}; }, "empty file"},
+        BadCase{"Missing", [](const fs::path&, const fs::path&) {}, false, "no such file"},
+        BadCase{"Empty", [](const fs::path& f, const fs::path&) { std::ofstream{f}; }, false, "empty file"},
         BadCase{"TextNamedPdf", [](const fs::path& f, const fs::path&) { std::ofstream{f} << "just some notes\n"; },
-                "not a PDF file"},
+                false, "not a PDF file"},
         BadCase{"NeedsPassword",
                 [](const fs::path& f, const fs::path& g) {
                   Shell("qpdf --encrypt secret owner 256 -- " + Q(g) + " " + Q(f));
                 },
-                "password"},
+                false, "password"},
         BadCase{"ChangesForbidden",
                 [](const fs::path& f, const fs::path& g) {
                   Shell("qpdf --encrypt '' owner 256 --modify=none -- " + Q(g) + " " + Q(f));
                 },
-                "do not allow changes"},
+                false, "do not allow changes"},
         BadCase{"EncryptedButChangesAllowed",
                 [](const fs::path& f, const fs::path& g) { Shell("qpdf --encrypt '' owner 256 -- " + Q(g) + " " + Q(f)); },
-                ""},
+                true, ""},
         BadCase{"DamagedCrossReference",
                 [](const fs::path& f, const fs::path& g) {
                   std::string data = ReadAll(g);
@@ -407,12 +408,12 @@ INSTANTIATE_TEST_SUITE_P(
                   data.replace(at, std::string::npos, "startxref\n9\n%%EOF\n");
                   std::ofstream(f, std::ios::binary) << data;
                 },
-                ""},
+                true, "bad.pdf: warning: damaged file, repaired"},
         BadCase{"TruncatedHead",
                 [](const fs::path& f, const fs::path& g) {
                   std::ofstream(f, std::ios::binary) << ReadAll(g).substr(0, 60);
                 },
-                "cannot be read as PDF"},
+                false, "cannot be read as PDF"},
         // Its marks could only be written beside content no reader can decode, into a file that fails the check.
         BadCase{"UndecodablePageContent",
                 [](const fs::path& f, const fs::path&) {
@@ -420,14 +421,20 @@ INSTANTIATE_TEST_SUITE_P(
                   broken.undecodable = true;
                   test::WritePdf(f.string(), {SamplePage{}, broken});
                 },
-                "page 2: errors while decoding"},
+                false, "page 2: errors while decoding"},
+        BadCase{"TruncatedTail",
+                [](const fs::path& f, const fs::path& g) {
+                  const std::string data = ReadAll(g);
+                  std::ofstream(f, std::ios::binary) << data.substr(0, data.size() * 4 / 5);
+                },
+                false, "cannot be read as PDF"},
         BadCase{"PageTooLargeForTheFrame",
                 [](const fs::path& f, const fs::path&) {
                   SamplePage huge;
                   huge.media = Box{0, 0, 14390, 500};
                   test::WritePdf(f.string(), {huge});
                 },
-                "too large"}),
+                false, "too large"}),
     ::orvan::test::CaseName{});
 
 TEST_F(EndToEnd, NeverWritesOntoAnInput) {
