@@ -1,9 +1,11 @@
 // PdfDocument on qpdf's C++ library.
 #include "pdf_document.h"
 
+#include <cmath>
 #include <exception>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
