@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Signs every program and plug-in below a folder (.exe, .dll, .aip, .cpg) with Authenticode, in place.
-#   sign-folder.sh FOLDER CERT.pfx
+# Signs every program and plug-in below a folder (.exe, .dll, .aip, .cpg), or one given file such as the
+# Windows Installer package, with Authenticode, in place.
+#   sign-folder.sh FOLDER|FILE CERT.pfx
 # The certificate's password comes from ORVAN_SIGN_PASSWORD (empty when unset), never from the command line,
 # so that it does not show in the process list; ORVAN_SIGN_TIMESTAMP names an RFC 3161 time-stamp server.
 set -euo pipefail
@@ -8,7 +9,11 @@ folder=${1:?usage: sign-folder.sh FOLDER CERT.pfx}
 cert=${2:?usage: sign-folder.sh FOLDER CERT.pfx}
 [ -f "$cert" ] || { echo "sign: no certificate file $cert" >&2; exit 1; }
 
-mapfile -d '' files < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.aip' -o -iname '*.cpg' \) -print0 | sort -z)
+if [ -f "$folder" ]; then
+  files=("$folder")
+else
+  mapfile -d '' files < <(find "$folder" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.aip' -o -iname '*.cpg' \) -print0 | sort -z)
+fi
 if [ ${#files[@]} -eq 0 ]; then
   echo "sign: $folder holds no program or plug-in to sign" >&2
   exit 1

@@ -23,8 +23,9 @@ unzip -tqq dist.zip >/dev/null || fail "dist.zip does not test clean"
 
 sha256sum --check --quiet dist.sha256 || fail "a file does not match dist.sha256"
 listed=$(sed 's/^[0-9a-f]\{64\}  //' dist.sha256 | sort)
-expected=$( (find dist dist-home -type f; echo dist.zip) | sort)
-[ "$listed" = "$expected" ] || fail "dist.sha256 does not list exactly dist.zip, dist/ and dist-home/"
+[ "$(find . -maxdepth 1 -name 'OrvanCutbench-*.msi' | wc -l)" = 1 ] || fail "not exactly one OrvanCutbench-*.msi beside dist/"
+expected=$( (find dist dist-home -type f; echo dist.zip; find . -maxdepth 1 -name 'OrvanCutbench-*.msi' -printf '%f\n') | sort)
+[ "$listed" = "$expected" ] || fail "dist.sha256 does not list exactly dist.zip, the package, dist/ and dist-home/"
 
 if find dist -iname '*.xml' | grep -q .; then fail "CorelDRAW palettes in the program folder"; fi
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Signs a copy of the program folder with a throwaway self-signed certificate, as "./run dist --sign" does, and
-# verifies every program and plug-in with osslsigncode; the data files must come through unchanged.
+# verifies every program and plug-in with osslsigncode; the data files must come through unchanged. Then the
+# Windows Installer package made from the signed folder: signed itself, and holding the signed binaries.
 #   signing-check.sh DIST_FOLDER SIGN_SCRIPT
 set -euo pipefail
 dist=${1:?usage: signing-check.sh DIST_FOLDER SIGN_SCRIPT}
@@ -39,5 +40,24 @@ if ! diff -r "$dist" "$work/again" >/dev/null; then
   echo "FAILED: a failed signing left changed files behind"; failed=1
 fi
 
-[ $failed = 0 ] && echo "signed and verified $signed files"
+# The package, built from the signed folder (with the home-folder files beside the real dist/) and signed.
+"$(dirname "$sign")/build-package.sh" --dist "$work/dist" --home "$dist/../dist-home" --out "$work/package.msi" \
+  >"$work/package.log" 2>&1 || { echo "FAILED: no package from the signed folder:"; sed 's/^/  /' "$work/package.log"; exit 1; }
+ORVAN_SIGN_PASSWORD=throwaway "$sign" "$work/package.msi" "$work/test.pfx" >/dev/null
+if osslsigncode verify -CAfile "$work/cert.pem" -in "$work/package.msi" >"$work/verify.log" 2>&1; then
+  signed=$((signed + 1))
+else
+  echo "FAILED: the package does not verify:"; sed 's/^/  /' "$work/verify.log"; failed=1
+fi
+mkdir "$work/unpacked"
+(cd "$work/unpacked" && msiextract "$work/package.msi" >/dev/null)
+packed=0
+while IFS= read -r -d '' file; do
+  packed=$((packed + 1))
+  osslsigncode verify -CAfile "$work/cert.pem" -in "$file" >/dev/null 2>&1 ||
+    { echo "FAILED: the package holds ${file#"$work/unpacked/"} unsigned"; failed=1; }
+done < <(find "$work/unpacked" -type f \( -iname '*.exe' -o -iname '*.dll' -o -iname '*.aip' -o -iname '*.cpg' \) -print0)
+[ $packed -gt 0 ] || { echo "FAILED: no program or plug-in found in the package"; failed=1; }
+
+[ $failed = 0 ] && echo "signed and verified $signed files, the package among them, and the $packed binaries inside it"
 exit $failed

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# The package under Wine's own msiexec, in a fresh prefix of its own (the shared test prefix must never get the
+# home-folder value): a silent install, then every installed file, the registry value in
+# both plug-in editions' views, the Start-menu shortcut and the installed-programs entry; Benchmate started from
+# the shortcut's target shows its version; the simulated CorelDRAW of both editions opens the template and both
+# palettes from the installed folders (version 16 from the home folder, 24 from the shared folder); uninstall
+# leaves nothing of the package but keeps the plug-ins that Benchmate had copied into the hosts. Then an upgrade
+# from an older package installed into a chosen folder, the refusal of that older package over the newer one, a
+# repair by installing again, and an uninstall by product code, all in the chosen folder.
+#   msiexec-check.sh BUILD_ROOT    (the laid-out release and the win32/win64 builds; a display for Benchmate)
+set -euo pipefail
+build=$(cd "${1:?usage: msiexec-check.sh BUILD_ROOT}" && pwd)
+ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+node=${ORVAN_NODE:-node}
+work=$build/package-check
+for needed in "$build/dist/Benchmate.exe" "$build/dist-home/Corel/Q_series.xml" "$build/win32/bin/shortcut_target.exe" \
+              "$build/win32/bin/window_caption.exe" "$build/win32/bin/CorelSim.exe" "$build/win64/bin/CorelSim.exe"; do
+  [ -f "$needed" ] || { echo "FAILED: $needed is missing (./run dist builds and lays out everything)"; exit 1; }
+done
+: "${DISPLAY:?FAILED: Benchmate needs a display (./run test and ./run ctest start one)}"
+
+export WINEPREFIX=$work/prefix
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+source "$ORVAN_ROOT/scripts/wine-env.sh"
+ORVAN_WINE_LOG=$work/wine.log
+source "$ORVAN_ROOT/scripts/demo-common.sh"
+rm -rf "$work"
+mkdir -p "$work"
+trap wine_down EXIT
+wine_up
+
+failed=0
+fail() { echo "FAILED: $*"; failed=1; }
+started=$(date +%s)
+note() { printf '[%3ds] %s\n' "$(($(date +%s) - started))" "$*"; }
+
+# --- the packages: this version with the sample template, and an older one with a file this one no longer has
+template=$ORVAN_ROOT/hosts/coreldraw/samples/flatbed_template.json
+"$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/new.msi" >"$work/package.log"
+info=$(cmake -DORVAN_ROOT="$ORVAN_ROOT" -P "$ORVAN_ROOT/package/product-info.cmake")
+version=$(sed -n 's/^version=//p' <<<"$info")
+publisher=$(sed -n 's/^publisher=//p' <<<"$info")
+mkdir -p "$work/old"
+cp -r "$build/dist" "$build/dist-home" "$work/old/"
+echo "retired" >"$work/old/dist/Adobe/Retired.aip"
+echo "<!-- older palette -->" >>"$work/old/dist-home/Corel/Q_series.xml"
+"$ORVAN_ROOT/scripts/build-package.sh" --dist "$work/old/dist" --home "$work/old/dist-home" --version 0.0.1 \
+  --out "$work/old.msi" >>"$work/package.log" 2>&1
+
+# What an installation must hold, file for file: the program folder as laid out plus the home folder.
+mkdir -p "$work/expected/program/Home/Templates" "$work/expected/shared"
+cp -r "$build/dist/." "$work/expected/program/"
+cp -r "$build/dist-home/Corel" "$work/expected/program/Home/"
+cp "$template" "$work/expected/program/Home/Templates/Orvan_Q_Series.cdt"
+cp -r "$build/dist-home/Corel" "$work/expected/shared/"
+
+drive_c=$WINEPREFIX/drive_c
+shared_linux="$drive_c/ProgramData/Orvan Palettes"
+uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall'
+
+msi() { wine msiexec "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1; }
+reg_value() {  # reg_value VIEW KEY NAME: the value's data, empty when missing
+  wine reg query "$2" /v "$3" /reg:"$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$3 *REG_[A-Z_]* *//p"
+}
+# The installed-programs entries named "Orvan Cutbench", as registry keys, whichever view Windows keeps them in.
+entries() {
+  local view
+  for view in 32 64; do
+    wine reg query "$uninstall_key" /s /reg:$view </dev/null 2>/dev/null | tr -d '\r' |
+      awk '/^HKEY_/ { key = $0 } /^ +DisplayName +REG_SZ +Orvan Cutbench$/ { print key }'
+  done | sort -u
+}
+linux_path() { wine winepath -u "$1" </dev/null 2>/dev/null | tr -d '\r'; }
+same_tree() {  # same_tree WHAT EXPECTED INSTALLED
+  diff -r "$2" "$3" >"$work/diff.txt" 2>&1 || { fail "$1 differs from its sources:"; sed 's/^/  /' "$work/diff.txt"; }
+}
+start_menu() {  # the package's Start-menu folder, from where the installer's log says the menu is
+  local menu
+  menu=$(tr -d '\r' <"$1" | sed -n 's/^Property(S): ProgramMenuFolder = //p' | tail -1)
+  [ -n "$menu" ] && echo "$(linux_path "$menu")/Orvan Cutbench"
+}
+
+# --- 1. a silent install into the default folder
+note "install"
+folder='C:\Program Files (x86)\Orvan Cutbench'
+msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/install.log")" || { fail "msiexec /i ended with $?"; exit 1; }
+folder_linux="$drive_c/Program Files (x86)/Orvan Cutbench"
+same_tree "the installed program folder" "$work/expected/program" "$folder_linux"
+same_tree "the shared palette folder" "$work/expected/shared" "$shared_linux"
+
+# Tablebar reads HKLM\SOFTWARE\Orvan\Cutbench, then SOFTWARE\Wow6432Node\...: the 32-bit edition finds it at
+# once in its view, the 64-bit edition by the second lookup.
+[ "$(reg_value 32 'HKLM\SOFTWARE\Orvan\Cutbench' HomeDir)" = "$folder\\Home" ] ||
+  fail "HomeDir in the 32-bit view is \"$(reg_value 32 'HKLM\SOFTWARE\Orvan\Cutbench' HomeDir)\", not $folder\\Home"
+[ "$(reg_value 64 'HKLM\SOFTWARE\Wow6432Node\Orvan\Cutbench' Homedir)" = "$folder\\Home" ] ||
+  fail "the 64-bit plug-in's lookup SOFTWARE\\Wow6432Node\\Orvan\\Cutbench finds no HomeDir"
+
+menu=$(start_menu "$work/install.log")
+target=
+if [ -f "$menu/Benchmate.lnk" ]; then
+  target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$menu/Benchmate.lnk")" </dev/null 2>&1 | tr -d '\r' | head -1)
+  [ "$target" = "$folder\\Benchmate.exe" ] || fail "the Start-menu shortcut leads to \"$target\""
+else
+  fail "no Start-menu shortcut $menu/Benchmate.lnk"
+fi
+
+mapfile -t found < <(entries)
+if [ ${#found[@]} -ne 1 ]; then
+  fail "${#found[@]} installed-programs entries after the install"
+else
+  entry=${found[0]}
+  for expected in "Publisher=$publisher" "DisplayVersion=$version" "InstallLocation=$folder\\"; do
+    [ "$(reg_value 32 "$entry" "${expected%%=*}")" = "${expected#*=}" ] ||
+      fail "the entry's ${expected%%=*} is \"$(reg_value 32 "$entry" "${expected%%=*}")\", not \"${expected#*=}\""
+  done
+  [[ $(reg_value 32 "$entry" HelpLink) == https://* ]] || fail "the entry has no help link"
+  [[ $(reg_value 32 "$entry" Comments) == *"Benchmate copied into Illustrator and CorelDRAW stay"* ]] ||
+    fail "the entry's comments do not say that the host plug-ins stay"
+  product=${entry##*\\}
+  icon=$(wine reg query 'HKLM\Software\Classes\Installer\Products' /s /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
+         sed -n 's/^ *ProductIcon *REG_SZ *//p' | grep -F "$product" | head -1)
+  if [ -z "$icon" ] || ! cmp -s "$(linux_path "$icon")" "$build/dist/Benchmate.exe"; then
+    fail "the entry's icon \"$icon\" is not Benchmate's"
+  fi
+fi
+
+# --- Benchmate from the shortcut's target: VersionInfo.dll beside it gives the caption its version
+note "Benchmate from the Start-menu shortcut"
+if [ -n "$target" ]; then
+  wine "$target" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+  benchmate=$!
+  caption=$(wine "$build/win32/bin/window_caption.exe" TPluginForm 60000 </dev/null 2>&1 | tr -d '\r' | tail -1)
+  [ "$caption" = "Orvan Cutbench $version.0" ] || fail "the installed Benchmate's caption is \"$caption\""
+  for _ in $(seq 1 100); do kill -0 "$benchmate" 2>/dev/null || break; sleep 0.2; done
+  kill "$benchmate" 2>/dev/null || true
+  wait "$benchmate" 2>/dev/null || true
+fi
+
+# --- the simulated CorelDRAW, both editions, with the installed plug-ins and the installed home folder
+# Benchmate copies each edition's Tablebar.cpg with the toolbar icons into the host's plug-in folder; the copies
+# here are made the same way, from the installed program folder, and must outlive the package's uninstall.
+host_32="$drive_c/Program Files (x86)/Corel/CorelDRAW Graphics Suite X6/Draw/Plugins"
+host_64="$drive_c/Program Files/Corel/CorelDRAW Graphics Suite 2022/Draw/Plugins64"
+mkdir -p "$host_32" "$host_64"
+cp "$folder_linux/Corel/plugin/Win32/Tablebar.cpg" "$folder_linux"/Corel/plugin/*.ico "$host_32/"
+cp "$folder_linux/Corel/plugin/x64/Tablebar.cpg" "$folder_linux"/Corel/plugin/*.ico "$host_64/"
+# corel EDITION HOST-PLUGIN-FOLDER VERSION PALETTE-FOLDER: the start-up event opens both palettes from the folder
+# that the version uses; the template command opens the home folder's template.
+corel() {
+  local edition=$1 plugins=$2 v=$3 palettes=$4 dump=$work/corel-$1-$3.json seen want
+  wine "$build/$edition/bin/CorelSim.exe" --plugin "$(winpath "$plugins/Tablebar.cpg")" --version "$v" \
+    --event started --event command:LoadNewTemplate --dump "$(winpath "$dump")" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 ||
+    { fail "CorelDRAW $v ($edition) ended with an error"; return; }
+  seen=$("$node" -e '
+    const d = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    for (const p of d.palettesOpened) console.log("palette " + p);
+    for (const t of d.documentsFromTemplates) console.log("template " + t);
+    for (const m of d.dialogs.concat(d.hostErrors)) console.log("message " + JSON.stringify(m));' "$dump")
+  want=$(printf 'palette %s\\Corel\\Q_series.xml\npalette %s\\Corel\\Q_series_CutContour.xml\ntemplate %s\\Home\\Templates\\Orvan_Q_Series.cdt' \
+         "$palettes" "$palettes" "$folder")
+  [ "${seen,,}" = "${want,,}" ] || fail "CorelDRAW $v ($edition) gave"$'\n'"$seen"$'\n'"instead of"$'\n'"$want"
+}
+note "the simulated CorelDRAW, 32-bit and 64-bit, versions 16 and 24"
+for edition in win32 win64; do
+  plugins=host_${edition#win}
+  corel "$edition" "${!plugins}" 16 "$folder\\Home"
+  corel "$edition" "${!plugins}" 24 'C:\ProgramData\Orvan Palettes'
+done
+
+# --- uninstall: nothing of the package stays, but a plug-in that Benchmate had copied into a host stays
+# left_behind PROGRAM-FOLDER MENU-FOLDER: fails for each thing of the package still there.
+left_behind() {
+  local view
+  [ ! -e "$1" ] || fail "the program folder $1 is still there: $(cd "$1" && find . | head -5 | tr '\n' ' ')"
+  [ ! -e "$shared_linux" ] || fail "the shared palette folder is still there"
+  [ -n "$2" ] && [ ! -e "$2" ] || fail "the Start-menu folder \"$2\" is still there"
+  for view in 32 64; do
+    if wine reg query 'HKLM\SOFTWARE\Orvan\Cutbench' /reg:$view </dev/null >/dev/null 2>&1; then
+      fail "the key SOFTWARE\\Orvan\\Cutbench is still in the $view-bit view"
+    fi
+  done
+  [ -z "$(entries)" ] || fail "an installed-programs entry is still there"
+}
+note "uninstall"
+msi /x "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/uninstall.log")" || fail "msiexec /x ended with $?"
+left_behind "$folder_linux" "$menu"
+for edition in Win32:host_32 x64:host_64; do
+  plugins=${edition#*:}
+  cmp -s "${!plugins}/Tablebar.cpg" "$build/dist/Corel/plugin/${edition%%:*}/Tablebar.cpg" ||
+    fail "the ${edition%%:*} plug-in that Benchmate had copied into CorelDRAW went with the package"
+done
+
+# --- 2. the older package in a folder of the administrator's choice, upgraded: the folder is kept throughout
+note "the older package into C:\\Tools\\Cutbench, then this one over it"
+msi /i "$(winpath "$work/old.msi")" /qn /l*v "$(winpath "$work/old.log")" INSTALLDIR='C:\Tools\Cutbench\' ||
+  fail "installing the older package ended with $?"
+program_linux=$drive_c/Tools/Cutbench
+[ -f "$program_linux/Adobe/Retired.aip" ] || fail "the older package did not install into $program_linux"
+msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/upgrade.log")" || fail "the upgrade ended with $?"
+same_tree "the upgraded program folder" "$work/expected/program" "$program_linux"
+same_tree "the upgraded shared palette folder" "$work/expected/shared" "$shared_linux"
+mapfile -t found < <(entries)
+[ ${#found[@]} -eq 1 ] || fail "${#found[@]} installed-programs entries after the upgrade"
+[ "$(reg_value 32 "${found[0]:-none}" DisplayVersion)" = "$version" ] || fail "the entry after the upgrade is not version $version"
+[ "$(reg_value 32 'HKLM\SOFTWARE\Orvan\Cutbench' HomeDir)" = 'C:\Tools\Cutbench\Home' ] ||
+  fail "HomeDir after the upgrade is \"$(reg_value 32 'HKLM\SOFTWARE\Orvan\Cutbench' HomeDir)\""
+
+note "the older package over this one is refused"
+refused=0
+msi /i "$(winpath "$work/old.msi")" /qn /l*v "$(winpath "$work/downgrade.log")" || refused=$?
+# 1603, the installation failed; Wine hands it on as a Linux exit status, its low byte 67.
+[ $refused = $((1603 & 255)) ] || fail "installing the older package over this one ended with $refused, not 1603 (refused)"
+# Wine's msiexec writes no launch-condition text into a silent install's log; the refusing condition and its
+# message come from the package itself.
+msiinfo export "$work/old.msi" LaunchCondition | tr -d '\r' |
+  grep -q $'^Installed OR NOT ORVAN_NEWER_FOUND\tA newer version of Orvan Cutbench is already installed' ||
+  fail "the older package has no clear message for a refused downgrade"
+[ ! -e "$program_linux/Adobe/Retired.aip" ] || fail "the refused downgrade installed its files"
+[ "$(entries | wc -l)" = 1 ] || fail "the refused downgrade added an entry"
+
+note "installing this package again repairs it"
+rm -f "$program_linux/Home/Corel/Q_series.xml" "$program_linux/Benchmate.exe"
+echo "damaged" >"$shared_linux/Corel/Q_series_CutContour.xml"
+msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/repair.log")" || fail "the repair ended with $?"
+same_tree "the repaired program folder" "$work/expected/program" "$program_linux"
+same_tree "the repaired shared palette folder" "$work/expected/shared" "$shared_linux"
+[ "$(entries | wc -l)" = 1 ] || fail "the repair added an entry"
+
+note "a rebuilt package of the same version replaces the installed one"
+"$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/rebuilt.msi" >>"$work/package.log" 2>&1
+msi /i "$(winpath "$work/rebuilt.msi")" /qn /l*v "$(winpath "$work/rebuilt.log")" || fail "the rebuilt package ended with $?"
+[ "$(entries | wc -l)" = 1 ] || fail "the rebuilt package of the same version made a second entry"
+same_tree "the program folder after the rebuilt package" "$work/expected/program" "$program_linux"
+
+note "uninstall by product code"
+mapfile -t found < <(entries)
+msi /x "${found[0]##*\\}" /qn /l*v "$(winpath "$work/uninstall2.log")" || fail "msiexec /x {product} ended with $?"
+left_behind "$program_linux" "$(start_menu "$work/upgrade.log")"
+
+note "done"
+[ $failed = 0 ] && echo "the package installs, upgrades, refuses a downgrade, repairs and uninstalls cleanly"
+exit $failed
