@@ -7,12 +7,15 @@
 #include <set>
 #include <stdexcept>
 
+#include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 #include <qpdf/QPDFObjectHandle.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+
+#include "content_nesting.h"
 
 namespace orvan::markwell {
 namespace {
@@ -50,26 +53,6 @@ std::optional<Box> BoxOf(QPDFObjectHandle value) {
 QPDFObjectHandle ArrayOf(const Box& box) {
   return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(box.llx, box.lly, box.urx, box.ury));
 }
-
-// Counts how deep the content's q/Q nesting dips below its start and where it ends, so that the wrapper can
-// contain content that restores more states than it saved or leaves some saved.
-class NestingCounter : public QPDFObjectHandle::TokenFilter {
-public:
-  void handleToken(QPDFTokenizer::Token const& token) override {
-    if (token.getType() != QPDFTokenizer::tt_word) return;
-    if (token.getValue() == "q") {
-      ++depth_;
-    } else if (token.getValue() == "Q") {
-      --depth_;
-      lowest_ = std::min(lowest_, depth_);
-    }
-  }
-  int depth() const { return depth_; }
-  int lowest() const { return lowest_; }
-
-private:
-  int depth_ = 0, lowest_ = 0;
-};
 
 // The dictionary or array under key, made when the key holds none.
 QPDFObjectHandle ChildIn(QPDFObjectHandle parent, const std::string& key, bool array) {
@@ -285,12 +268,16 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
     std::string closing;
     auto own = dict.getKey("/Contents");
     if (own.isStream() || own.isArray()) {
-      NestingCounter nesting;
-      helper.filterContents(&nesting);
-      const int opened = 1 - nesting.lowest();
-      const int closed = opened + nesting.depth();
+      // The wrapper must contain content that restores more states than it saved or leaves some saved.
+      std::string decoded;
+      Pl_String sink("page content", nullptr, decoded);
+      helper.pipeContents(&sink);
+      const Nesting nesting = ScanNesting(decoded);
+      const int opened = 1 - nesting.lowest;
+      const int closed = opened + nesting.depth;
       auto prefix = impl_->sharedStream(Repeated("q\n", opened));
-      closing = "\n" + Repeated("Q\n", closed);
+      closing = "\n";
+      closing += Repeated("Q\n", closed);
       contents.appendItem(prefix);
       if (own.isStream()) {
         contents.appendItem(own);
