@@ -50,8 +50,16 @@ std::optional<Box> BoxOf(QPDFObjectHandle value) {
   return Normalised(r.llx, r.lly, r.urx, r.ury);
 }
 
+// Grown edges are whole units, written as integers: the same text qpdf writes for such a real, without the
+// stream formatting it costs per number.
+QPDFObjectHandle NumberOf(double value) {
+  if (std::abs(value) < 1e15 && value == std::floor(value))
+    return QPDFObjectHandle::newInteger(static_cast<long long>(value));
+  return QPDFObjectHandle::newReal(value);
+}
+
 QPDFObjectHandle ArrayOf(const Box& box) {
-  return QPDFObjectHandle::newFromRectangle(QPDFObjectHandle::Rectangle(box.llx, box.lly, box.urx, box.ury));
+  return QPDFObjectHandle::newArray({NumberOf(box.llx), NumberOf(box.lly), NumberOf(box.urx), NumberOf(box.ury)});
 }
 
 // The dictionary or array under key, made when the key holds none.
