@@ -1,6 +1,9 @@
 // The per-page marking loop.
 #include "mark_document.h"
 
+#include <cmath>
+#include <deque>
+
 #include "pdf_frame.h"
 
 namespace orvan::markwell {
@@ -16,13 +19,47 @@ std::string FrameRefusal(frame::FrameStatus status) {
   return {};
 }
 
-std::string MarkPage(PdfDocument& document, int page, const Options& options) {
+// The frames drawn lately, by what they were drawn from: a document's pages mostly share a few sizes, and
+// drawing a frame cost more than the rest of marking its page.
+class FrameDrawings {
+public:
+  const FrameContent& draw(const Box& artwork, const PageView& view, bool withSquares, const LayerNames& names) {
+    const bool finite = std::isfinite(artwork.llx) && std::isfinite(artwork.lly) && std::isfinite(artwork.urx) &&
+                        std::isfinite(artwork.ury) && std::isfinite(view.userUnit);
+    if (finite) {
+      for (const auto& known : drawn_) {
+        if (known.artwork == artwork && known.rotate == view.rotate && known.userUnit == view.userUnit &&
+            known.withSquares == withSquares && known.regmark == names.regmark &&
+            known.cutOutSquares == names.cutOutSquares)
+          return known.frame;
+      }
+    }
+    if (drawn_.size() == kKept) drawn_.pop_back();
+    drawn_.push_front({artwork, view.rotate, view.userUnit, withSquares, names.regmark, names.cutOutSquares,
+                       DrawFrame(artwork, view, withSquares, names)});
+    return drawn_.front().frame;
+  }
+
+private:
+  struct Drawn {
+    Box artwork;
+    int rotate;
+    double userUnit;
+    bool withSquares;
+    std::string regmark, cutOutSquares;
+    FrameContent frame;
+  };
+  static constexpr std::size_t kKept = 8;
+  std::deque<Drawn> drawn_;
+};
+
+std::string MarkPage(PdfDocument& document, int page, const Options& options, FrameDrawings& frames) {
   if (auto error = document.removeEarlierFrame(page); !error.empty()) return error;
   PageBoxes boxes;
   if (auto error = document.readBoxes(page, boxes); !error.empty()) return error;
   LayerNames names;
   if (auto error = document.layerNames(page, options.withSquares, names); !error.empty()) return error;
-  const auto drawing = DrawFrame(ArtworkBox(boxes, options.box), ViewOf(boxes), options.withSquares, names);
+  const auto& drawing = frames.draw(ArtworkBox(boxes, options.box), ViewOf(boxes), options.withSquares, names);
   if (drawing.status != frame::FrameStatus::Ok)
     return "page " + std::to_string(page + 1) + ": " + FrameRefusal(drawing.status);
   const auto grown = GrowToHold(boxes, drawing.bounds);
@@ -34,8 +71,9 @@ std::string MarkPage(PdfDocument& document, int page, const Options& options) {
 
 std::string MarkDocument(PdfDocument& document, const Options& options, const PageProgress& progress) {
   const int pages = document.pageCount();
+  FrameDrawings frames;
   for (int page = 0; page < pages; ++page) {
-    if (auto error = MarkPage(document, page, options); !error.empty()) return error;
+    if (auto error = MarkPage(document, page, options, frames); !error.empty()) return error;
     if ((page + 1) % 100 == 0 && progress) progress(page + 1);
   }
   return {};
