@@ -86,6 +86,19 @@ struct PdfDocument::Impl {
   std::vector<QPDFPageObjectHelper> pages;
   QPDFObjectHandle layers[2];  // Regmark, Cut Out Squares; made on first use
   std::map<std::string, QPDFObjectHandle> streams;  // by content, made on first use
+  std::map<std::string, QPDFObjectHandle> records;  // by what they hold, made on first use
+
+  // Pages alike share one record, as they share the frame's streams: nested dictionaries on every page
+  // doubled the time of writing a large document.
+  QPDFObjectHandle sharedRecord(QPDFObjectHandle before, QPDFObjectHandle added) {
+    auto& record = records[before.unparse() + added.unparse()];
+    if (!record.isInitialized()) {
+      record = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+      record.replaceKey("/Boxes", before);
+      record.replaceKey("/Streams", added);
+    }
+    return record;
+  }
 
   QPDFObjectHandle sharedStream(const std::string& content) {
     auto& stream = streams[content];
@@ -262,12 +275,10 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
     auto& helper = impl_->pages[page];
     auto dict = helper.getObjectHandle();
 
-    auto record = QPDFObjectHandle::newDictionary();
     auto before = QPDFObjectHandle::newDictionary();
     for (const char* key : kGrownBoxes) {
       if (dict.hasKey(key)) before.replaceKey(key, dict.getKey(key));
     }
-    record.replaceKey("/Boxes", before);
 
     // The wrapper's opening stream holds only saves and the closing one the restores and the frame: pages
     // alike share them, which keeps large documents quick to write and small.
@@ -297,13 +308,12 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
     auto marks = impl_->sharedStream(closing + content);
     contents.appendItem(marks);
     added.appendItem(marks);
-    record.replaceKey("/Streams", added);
 
     dict.replaceKey("/Contents", contents);
     dict.replaceKey("/MediaBox", ArrayOf(grown.media));
     if (grown.crop) dict.replaceKey("/CropBox", ArrayOf(*grown.crop));
     if (grown.bleed) dict.replaceKey("/BleedBox", ArrayOf(*grown.bleed));
-    dict.replaceKey(kRecordKey, record);
+    dict.replaceKey(kRecordKey, impl_->sharedRecord(before, added));
   });
 }
 

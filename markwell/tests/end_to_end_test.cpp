@@ -305,6 +305,45 @@ TEST_F(EndToEnd, ASecondRunReplacesTheFrameInsteadOfDoublingIt) {
             p1.getObjectHandle().getKey("/Resources").getKey("/Properties").getKeys());
 }
 
+// Pages alike share what the frame adds; marked again, each page still gets back its own boxes.
+TEST_F(EndToEnd, ASecondRunGivesEachPageOfAMixedDocumentItsOwnBoxesBack) {
+  SamplePage landscape;
+  landscape.media = Box{0, 0, 842, 595};
+  landscape.crop = Box{10, 10, 832, 585};
+  SamplePage trimmed;
+  trimmed.trim = Box{20, 20, 575, 822};
+  trimmed.bleed = Box{10, 10, 585, 832};
+  // The same artwork on a larger sheet: the same frame, other boxes to give back.
+  SamplePage artwork, larger;
+  artwork.art = larger.art = Box{40, 50, 500, 700};
+  larger.media = Box{0, 0, 700, 900};
+  const std::vector<SamplePage> pages{SamplePage{}, landscape, artwork, trimmed, larger, landscape, SamplePage{}};
+  const fs::path input = Sample("mixed.pdf", pages);
+  ASSERT_EQ(Mark({"--squares", Arg(input)}).status, 0);
+  fs::rename(dir_ / "mixed-marks.pdf", dir_ / "once.pdf");
+  ASSERT_EQ(Mark({"--box", "media", Arg(dir_ / "once.pdf")}).status, 0);
+  ASSERT_EQ(Mark({"--box", "media", Arg(input)}).status, 0);
+  EXPECT_EQ(QpdfCheck(dir_ / "once-marks.pdf"), 0);
+
+  QPDF twice, direct;
+  twice.processFile((dir_ / "once-marks.pdf").string().c_str());
+  direct.processFile((dir_ / "mixed-marks.pdf").string().c_str());
+  auto again = QPDFPageDocumentHelper(twice).getAllPages();
+  auto once = QPDFPageDocumentHelper(direct).getAllPages();
+  ASSERT_EQ(again.size(), pages.size());
+  ASSERT_EQ(once.size(), pages.size());
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    SCOPED_TRACE("page " + std::to_string(i + 1));
+    for (const char* key : {"/MediaBox", "/CropBox", "/BleedBox", "/TrimBox"}) {
+      ASSERT_EQ(again[i].getObjectHandle().hasKey(key), once[i].getObjectHandle().hasKey(key)) << key;
+      if (once[i].getObjectHandle().hasKey(key)) {
+        EXPECT_EQ(PageBox(again[i], key), PageBox(once[i], key)) << key;
+      }
+    }
+    ExpectFrameAround(again[i], pages[i].media, 0, 1, false);
+  }
+}
+
 // The original artwork, rendered from the output's page at the input page's place, looks as before: its
 // graphics state (left unrestored on purpose) neither spoils it nor reaches the marks.
 TEST_F(EndToEnd, PageContentRendersUnchangedInsideTheFrame) {
