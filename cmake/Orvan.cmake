@@ -15,6 +15,16 @@ if(WIN32)
   # Libraries loaded by a host are GUI-subsystem images, as the hosts' own plug-ins are.
   string(APPEND CMAKE_SHARED_LINKER_FLAGS " -Wl,--subsystem,windows")
   string(APPEND CMAKE_MODULE_LINKER_FLAGS " -Wl,--subsystem,windows")
+  # Two builds of one commit give the same bytes: no link time in the headers, no build folder in the code or
+  # in the symbols (the later map wins, so the build folder inside the checkout keeps its own name).
+  foreach(kind EXE SHARED MODULE)
+    string(APPEND CMAKE_${kind}_LINKER_FLAGS " -Wl,--no-insert-timestamp -Wl,--gc-sections")
+  endforeach()
+  # The shipped programs wait on the user, the disk and the host, never on the processor: size wins over -O3.
+  set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+  set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
+  add_compile_options(-g -ffunction-sections -fdata-sections
+    -ffile-prefix-map=${CMAKE_SOURCE_DIR}=/orvan -ffile-prefix-map=${CMAKE_BINARY_DIR}=/orvan-build)
 else()
   set(ORVAN_ARCH native)
 endif()
@@ -80,4 +90,24 @@ function(orvan_use_json target scope)
     file(CREATE_LINK /usr/include/nlohmann ${folder}/nlohmann SYMBOLIC)
   endif()
   target_include_directories(${target} SYSTEM ${scope} ${folder})
+endfunction()
+
+# orvan_ship(TARGET ...): a binary that ships. After each link its symbols move to symbols/NAME.debug in the
+# build (kept for crash reports, never shipped), and the file itself keeps only a link to them, so the tests run
+# the very bytes a customer gets.
+function(orvan_ship)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(symbols ${CMAKE_BINARY_DIR}/symbols)
+  # objcopy stamps the header it rewrites with the time unless given one; the linker's is 0, so is this.
+  set(objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
+  file(MAKE_DIRECTORY ${symbols})
+  foreach(target ${ARGN})
+    set(debug ${symbols}/$<TARGET_FILE_NAME:${target}>.debug)
+    add_custom_command(TARGET ${target} POST_BUILD
+      COMMAND ${objcopy} --only-keep-debug $<TARGET_FILE:${target}> ${debug}
+      COMMAND ${objcopy} --strip-all --add-gnu-debuglink=${debug} $<TARGET_FILE:${target}>
+      VERBATIM)
+  endforeach()
 endfunction()
