@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Writes OUT/index.html: one page that shows the whole demo run, from the installer's window to the frames
-# drawn in both hosts and the published PDF.
+# Writes OUT/index.html: one page that shows the whole demo run, from the package's silent install and the
+# installer's window to the frames drawn in both hosts, the published PDF and the package's uninstall.
 #   scripts/demo-page.sh OUT_FOLDER SECONDS_TAKEN
 set -euo pipefail
 out=$(cd "${1:?out folder}" && pwd)
@@ -10,7 +10,7 @@ escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
 
 figure() {  # figure RELATIVE-PATH CAPTION
   [ -f "$out/$1" ] || { printf '<p class="missing">missing: %s</p>\n' "$1"; return; }
-  printf '<figure><a href="%s"><img src="%s" alt="%s"></a><figcaption>%s</figcaption></figure>\n' "$1" "$1" "$2" "$2"
+  printf '<figure><a href="%s"><img src="%s" alt="%s"></a><figcaption>%s</figcaption></figure>\n' "$1" "$1" "$(sed 's/"/\&quot;/g' <<<"$2")" "$2"
 }
 
 text_block() {  # text_block RELATIVE-PATH
@@ -49,13 +49,21 @@ figcaption { font-size: 0.9em; color: #555; }
 pre { background: #f4f4f4; padding: 0.8em; overflow-x: auto; font-size: 13px; }
 .missing { color: #b00; }
 </style></head><body>
-<h1>Orvan Cutbench: from installer to registration marks</h1>
+<h1>Orvan Cutbench: from the setup package to registration marks</h1>
 <p>A sample designer's workstation in a fresh Wine prefix: Adobe Illustrator CC 2019 (64-bit, with its 32-bit
-twin), Illustrator CS5.1 (32-bit), CorelDRAW X6 (32-bit), CorelDRAW 2018 and 2022 (64-bit). <code>Benchmate.exe</code>
-ran from the laid-out program folder in its real window and installed everything; the simulated Illustrator and CorelDRAW then
-loaded the plug-in files from the host folders the installer wrote. The run took ${seconds} s.</p>
-<h2>1. The installer</h2>
+twin), Illustrator CS5.1 (32-bit), CorelDRAW X6 (32-bit), CorelDRAW 2018 and 2022 (64-bit). The Windows Installer
+package was installed silently with Wine's own <code>msiexec</code>; <code>Benchmate.exe</code> ran from its Start-menu
+shortcut's target in its real window and installed everything; the simulated Illustrator and CorelDRAW then
+loaded the plug-in files from the host folders the installer wrote, CorelDRAW the template from the package's home folder.
+At the end the package was uninstalled. The run took ${seconds} s.</p>
+<h2>0. The package: <code>msiexec /i ... /qn /l*v</code></h2>
 HTML
+  text_block package/install-summary.txt
+  printf '<p>The full log: <a href="package/install.log">install.log</a>. The Start-menu shortcut leads to:</p>\n'
+  text_block package/shortcut-target.txt
+  echo '<h3>The installed-programs entry</h3>'
+  text_block package/entry.txt
+  echo '<h2>1. The installer</h2>'
   figure installer/installer-1-install.png 'Page "Install"'
   figure installer/installer-2-cutrix-plugin.png 'Page "Cutrix Plug-in": the detected versions ticked'
   figure installer/installer-3-palette.png 'Page "Palette"'
@@ -75,6 +83,15 @@ HTML
     printf '<p>Published by "Publish PDF": <a href="coreldraw/%s">%s</a></p>\n' "$name" "$name"
     [ -f "${pdf%.pdf}-page.png" ] && figure "coreldraw/$(basename "${pdf%.pdf}")-page.png" "$name, page 1 rendered by pdftoppm"
   done
+  # ---- Markwell: scripts/demo-markwell.sh writes its own section; it joins the page when that run left one.
+  if [ -f "$out/markwell/section.html" ]; then
+    cat "$out/markwell/section.html"
+  fi
+  # ---- end of the Markwell section
+  echo '<h2>5. Uninstall: <code>msiexec /x ... /qn</code></h2>'
+  echo '<p>The package takes away what it installed; the plug-ins that Benchmate copied into the hosts are not the package&#39;s and stay.</p>'
+  text_block package/uninstall.txt
+  printf '<p>The full log: <a href="package/uninstall.log">uninstall.log</a>.</p>\n'
   echo '</body></html>'
 } >"$out/index.html"
 echo "demo: $out/index.html"

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# The main job's demo, from installer to marks: a sample workstation in a fresh Wine prefix, Benchmate.exe from
-# the build root's dist/ pressing "&Full Installation" in its real window, then the simulated Illustrator and
-# CorelDRAW drawing with the plug-in files the installer put into their folders. Everything lands in out/, with
-# out/index.html.
+# The main job's demo, from the package to marks: a sample workstation in a fresh Wine prefix, the Windows
+# Installer package installed silently, Benchmate.exe started from its Start-menu shortcut pressing "&Full
+# Installation" in its real window, then the simulated Illustrator and CorelDRAW drawing with the plug-in files
+# the installer put into their folders, and at the end the package uninstalled again. Everything lands in out/,
+# with out/index.html.
 #   scripts/demo.sh            (./run demo lays out dist/ and starts the display first)
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$ORVAN_ROOT"
+# Wine's menu builder would turn the package's Start-menu shortcut into a launcher in this machine's own menus.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 source scripts/wine-env.sh
 : "${DISPLAY:?a display is needed (./run demo starts one)}"
 build=$ORVAN_BUILD_ROOT
 out=$ORVAN_ROOT/out
 [ -f "$build/dist/Benchmate.exe" ] || { echo "demo: $build/dist/Benchmate.exe is missing; run ./run dist first" >&2; exit 1; }
+[ -f "$build/win32/bin/shortcut_target.exe" ] || { echo "demo: $build/win32/bin/shortcut_target.exe is missing; build win32 first" >&2; exit 1; }
 
 # A prefix of its own, new each time, so the demo shows what a fresh machine does.
 export WINEPREFIX=$build/demo-prefix
@@ -19,7 +23,7 @@ ORVAN_WINE_LOG=$build/demo-wine.log
 trap wine_down EXIT
 
 started=$(date +%s)
-total=8
+total=10
 n=0
 step() {
   n=$((n + 1))
@@ -31,7 +35,7 @@ drive_c=$WINEPREFIX/drive_c
 step "A fresh Wine prefix in $WINEPREFIX"
 wine_down
 rm -rf "$WINEPREFIX" "$out"
-mkdir -p "$out/installer" "$out/illustrator" "$out/coreldraw"
+mkdir -p "$out/package" "$out/installer" "$out/illustrator" "$out/coreldraw"
 wine_up
 
 step "The sample workstation: Illustrator CC 2019 64-bit with its 32-bit twin, CS5.1, CorelDRAW X6, 2018, 2022"
@@ -55,26 +59,57 @@ cat >"$description" <<JSON
   "programFolder": false
 }
 JSON
-# The maker's home folder, as the maker's own setup leaves it: palettes, the flatbed template, its key.
-home='C:\Orvan\Cutbench'
-mkdir -p "$drive_c/Orvan/Cutbench/Templates" "$drive_c/ProgramData/Orvan Palettes"
-cp -r "$build/dist-home/Corel" "$drive_c/Orvan/Cutbench/"
-cp -r "$build/dist-home/Corel" "$drive_c/ProgramData/Orvan Palettes/"
-cp hosts/coreldraw/samples/flatbed_template.json "$drive_c/Orvan/Cutbench/Templates/Orvan_Q_Series.cdt"
-wine reg add 'HKLM\SOFTWARE\Orvan\Cutbench' /v Homedir /d "$home" /f /reg:32 </dev/null >/dev/null 2>&1
 
-step "Benchmate.exe from the program folder: every page, \"&Full Installation\", the report and the About dialog"
-scripts/demo-installer.sh "$build" "$out/installer" --workstation "$description" --program-folder "$build/dist" --keep \
+step "The package, built with the sample flatbed template, installed silently: msiexec /i /qn /l*v"
+# A package of its own: the release's package beside dist/ has no template.
+version=$(cmake -DORVAN_ROOT="$ORVAN_ROOT" -P package/product-info.cmake | sed -n 's/^version=//p')
+package=$build/demo-package/OrvanCutbench-$version.msi
+scripts/build-package.sh --template hosts/coreldraw/samples/flatbed_template.json --out "$package" >/dev/null
+msiexec_logged() {  # msiexec_logged LOG ARGS...: msiexec silently with a verbose log; prints its exit code
+  local log=$1 rc=0
+  shift
+  wine msiexec "$@" /qn /l*v "$(winpath "$log")" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 || rc=$?
+  echo "$rc"
+}
+installed=$(msiexec_logged "$out/package/install.log" /i "$(winpath "$package")")
+[ "$installed" = 0 ] || { echo "demo: msiexec /i ended with $installed (log: $out/package/install.log)" >&2; exit 1; }
+entries_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall'
+entry_of_package() {  # the installed-programs entry of Orvan Cutbench, as "reg query" shows it
+  wine reg query "$entries_key" /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' |
+    awk '/^HKEY_/ { if (keep) exit; block = $0 "\n"; next } { block = block $0 "\n" }
+         /^ +DisplayName +REG_SZ +Orvan Cutbench$/ { keep = 1 } END { if (keep) printf "%s", block }'
+}
+{
+  echo "msiexec /i $(basename "$package") /qn /l*v install.log -> exit code $installed"
+  tr -d '\r' <"$out/package/install.log" |
+    grep -E '^Property\(S\): (ProductName|ProductVersion|Manufacturer|INSTALLDIR|CommonAppDataFolder|ProgramMenuFolder) =|Action ended .*: (InstallFiles|WriteRegistryValues|CreateShortcuts|RegisterProduct|INSTALL)\.' |
+    awk '!seen[$0]++' | sed 's/^/    /'
+  echo "HKLM\\SOFTWARE\\Orvan\\Cutbench (32-bit view):"
+  wine reg query 'HKLM\SOFTWARE\Orvan\Cutbench' /reg:32 </dev/null 2>/dev/null | tr -d '\r' | grep REG_ | sed 's/^ */    /'
+} >"$out/package/install-summary.txt"
+entry_of_package >"$out/package/entry.txt"
+sed 's/^/    /' "$out/package/install-summary.txt"
+
+step "Benchmate.exe from its Start-menu shortcut: every page, \"&Full Installation\", the report and the About dialog"
+menu=$(tr -d '\r' <"$out/package/install.log" | sed -n 's/^Property(S): ProgramMenuFolder = //p' | tail -1)
+shortcut=$(wine winepath -u "${menu}Orvan Cutbench\\Benchmate.lnk" </dev/null 2>/dev/null | tr -d '\r')
+[ -f "$shortcut" ] || { echo "demo: the package made no Start-menu shortcut $shortcut" >&2; exit 1; }
+target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$shortcut")" </dev/null 2>/dev/null | tr -d '\r' | head -1)
+program_folder=$(dirname "$(wine winepath -u "$target" </dev/null 2>/dev/null | tr -d '\r')")
+echo "    the shortcut leads to $target"
+echo "$target" >"$out/package/shortcut-target.txt"
+scripts/demo-installer.sh "$build" "$out/installer" --workstation "$description" --program-folder "$program_folder" --keep \
   >"$out/installer/log.txt"
 
 step "The host folders after the installation"
-{
+host_folders() {
   for folder in "Program Files/Adobe" "Program Files (x86)/Adobe" "Program Files/Corel" "Program Files (x86)/Corel"; do
     [ -d "$drive_c/$folder" ] || continue
     (cd "$drive_c" && find "$folder" -type f \( -name 'Markwell*' -o -name 'Q_series*' -o -name '*.cpg' -o -name '*.ico' \) \
       -printf 'C:/%p  %s bytes\n' | sort)
   done
-} | sed 's|/|\\|g' >"$out/host-folders.txt"
+}
+host_folders | sed 's|/|\\|g' >"$out/host-folders.txt"
 cat "$out/host-folders.txt" | sed 's/^/    /'
 
 find_installed() { (cd "$drive_c" && find . -path "*$1" -print -quit | sed 's|^\./||'); }
@@ -93,6 +128,29 @@ step "The simulated CorelDRAW 2022 with the installed Tablebar.cpg: marks, marks
 corel_root=$drive_c/${cpg%/Draw/Plugins64/Tablebar.cpg}
 scripts/demo-coreldraw.sh "$build" "$out/coreldraw" --installed "$corel_root" --version 24 \
   >"$out/coreldraw/log.txt"
+
+step "Uninstall: msiexec /x /qn; the package's files go, the plug-ins Benchmate copied into the hosts stay"
+removed=$(msiexec_logged "$out/package/uninstall.log" /x "$(winpath "$package")")
+{
+  echo "msiexec /x $(basename "$package") /qn /l*v uninstall.log -> exit code $removed"
+  for left in "${target%\\*}" 'C:\ProgramData\Orvan Palettes' "${menu}Orvan Cutbench"; do
+    if [ -e "$(wine winepath -u "$left" </dev/null 2>/dev/null | tr -d '\r')" ]; then
+      echo "    still there: $left"
+    else
+      echo "    removed: $left"
+    fi
+  done
+  if wine reg query 'HKLM\SOFTWARE\Orvan\Cutbench' /reg:32 </dev/null >/dev/null 2>&1; then
+    echo "    still there: HKLM\SOFTWARE\Orvan\Cutbench"
+  else
+    echo "    removed: HKLM\SOFTWARE\Orvan\Cutbench"
+  fi
+  if [ -n "$(entry_of_package)" ]; then echo "    still there: the installed-programs entry"; else echo "    removed: the installed-programs entry"; fi
+  echo "The plug-ins in the host folders after the uninstall:"
+  host_folders | sed 's|/|\\|g; s/^/    /'
+} >"$out/package/uninstall.txt"
+sed 's/^/    /' "$out/package/uninstall.txt"
+[ "$removed" = 0 ] || { echo "demo: msiexec /x ended with $removed" >&2; exit 1; }
 
 step "out/index.html"
 scripts/demo-page.sh "$out" "$(($(date +%s) - started))"
