@@ -87,6 +87,7 @@ struct PdfDocument::Impl {
   QPDFObjectHandle layers[2];  // Regmark, Cut Out Squares; made on first use
   std::map<std::string, QPDFObjectHandle> streams;  // by content, made on first use
   std::map<std::string, QPDFObjectHandle> records;  // by what they hold, made on first use
+  QPDFObjectHandle properties;  // made on first use
 
   // Pages alike share one record, as they share the frame's streams: nested dictionaries on every page
   // doubled the time of writing a large document.
@@ -253,8 +254,15 @@ std::string PdfDocument::readBoxes(int page, PageBoxes& boxes) const {
 
 std::string PdfDocument::layerNames(int page, bool withSquares, LayerNames& names) {
   return Guarded("page " + std::to_string(page + 1), [&] {
-    auto properties =
-        DictionaryIn(DictionaryIn(impl_->pages[page].getObjectHandle(), "/Resources"), "/Properties");
+    auto resources = DictionaryIn(impl_->pages[page].getObjectHandle(), "/Resources");
+    auto properties = resources.getKey("/Properties");
+    if (!properties.isDictionary()) {
+      // Pages without names of their own share one dictionary of the frame's names.
+      if (!impl_->properties.isInitialized())
+        impl_->properties = impl_->pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+      properties = impl_->properties;
+      resources.replaceKey("/Properties", properties);
+    }
     auto nameFor = [&](int which, const std::string& stem) {
       auto group = impl_->layer(which);
       for (auto& [key, value] : properties.ditems()) {
