@@ -17,7 +17,8 @@ namespace orvan::markwell {
 class PdfDocument {
 public:
   struct Opened;
-  // file: an open file the document reads from until it is destroyed (it closes it); name: for messages.
+  // file: an open file, which the document closes (at once when it reads the file whole, else when it is
+  // destroyed); name: for messages.
   static Opened Open(std::FILE* file, const std::string& name);
   ~PdfDocument();
   PdfDocument(const PdfDocument&) = delete;
