@@ -1,5 +1,9 @@
-// Benchmark: marking a 500-page PDF against qpdf merely rewriting the same file, as a ratio of wall times
-// (best of five each). Prints; never fails on time.
+// Benchmark: marking a 500-page PDF against qpdf merely rewriting the same file into the same folder, as
+// ratios of wall and CPU times (best of seven runs each, the two programs taking turns so that a busy
+// machine slows both alike). Prints; never fails on time.
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,17 +17,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double BestSeconds(const std::string& command) {
-  double best = 1e300;
-  for (int run = 0; run < 5; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    if (std::system(command.c_str()) != 0) {
-      std::printf("failed: %s\n", command.c_str());
-      return -1;
-    }
-    best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+struct Best {
+  double wall = 1e300, cpu = 1e300;
+  bool failed = false;
+};
+
+void Run(const std::string& command, Best& best) {
+  const double cpuBefore = ChildrenCpuSeconds();
+  const auto start = std::chrono::steady_clock::now();
+  if (std::system(command.c_str()) != 0) {
+    std::printf("failed: %s\n", command.c_str());
+    best.failed = true;
+    return;
   }
-  return best;
+  best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  best.cpu = std::min(best.cpu, ChildrenCpuSeconds() - cpuBefore);
 }
 
 }  // namespace
@@ -39,11 +54,20 @@ int main() {
   const std::string input = (dir / "book.pdf").string();
   orvan::markwell::test::WritePdf(input, pages);
 
-  const double rewrite = BestSeconds("qpdf '" + input + "' '" + (dir / "rewritten.pdf").string() + "'");
-  const double mark = BestSeconds("'" MARKWELL_PROGRAM_PATH "' '" + input + "' >/dev/null 2>&1");
-  if (rewrite > 0 && mark > 0) {
-    std::printf("markwell, 500 pages: %.3f s; qpdf rewriting the same file: %.3f s; ratio %.2f (aim: 1.5 or less)\n",
-                mark, rewrite, mark / rewrite);
+  // Both write a new file beside the input and print nothing that is kept.
+  const std::string rewrite = "qpdf '" + input + "' '" + (dir / "rewritten.pdf").string() + "' >/dev/null 2>&1";
+  const std::string mark = "'" MARKWELL_PROGRAM_PATH "' '" + input + "' >/dev/null 2>&1";
+  Best qpdf, markwell;
+  for (int round = 0; round < 7 && !qpdf.failed && !markwell.failed; ++round) {
+    Run(rewrite, qpdf);
+    Run(mark, markwell);
+  }
+  if (!qpdf.failed && !markwell.failed) {
+    std::printf("markwell marking 500 pages against qpdf rewriting the same file, best of 7 (aim: 1.5 or less):\n");
+    std::printf("  wall time: markwell %.3f s, qpdf %.3f s, ratio %.2f\n", markwell.wall, qpdf.wall,
+                markwell.wall / qpdf.wall);
+    std::printf("  CPU time:  markwell %.3f s, qpdf %.3f s, ratio %.2f\n", markwell.cpu, qpdf.cpu,
+                markwell.cpu / qpdf.cpu);
   }
   fs::remove_all(dir);
   return 0;
