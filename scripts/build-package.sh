@@ -29,9 +29,9 @@ while [ $# -gt 0 ]; do
   esac
 done
 
-info=$(cmake -DORVAN_ROOT="$ORVAN_ROOT" -P "$ORVAN_ROOT/package/product-info.cmake")
-publisher=$(sed -n 's/^publisher=//p' <<<"$info")
-: "${version:=$(sed -n 's/^version=//p' <<<"$info")}"
+source "$ORVAN_ROOT/package/package-common.sh"
+publisher=$(package_fact publisher)
+: "${version:=$(package_fact version)}"
 : "${out:=$build_root/OrvanCutbench-$version.msi}"
 out=$(realpath -m "$out")
 # An older package of the same name goes first: after a failed build no package is there to be shipped by mistake.

@@ -30,6 +30,7 @@ step() {
   printf '[%d/%d %3ds] %s\n' "$n" "$total" "$(($(date +%s) - started))" "$*"
 }
 source "$ORVAN_ROOT/scripts/demo-common.sh"
+source "$ORVAN_ROOT/package/package-common.sh"
 drive_c=$WINEPREFIX/drive_c
 
 step "A fresh Wine prefix in $WINEPREFIX"
@@ -62,7 +63,7 @@ JSON
 
 step "The package, built with the sample flatbed template, installed silently: msiexec /i /qn /l*v"
 # A package of its own: the release's package beside dist/ has no template.
-version=$(cmake -DORVAN_ROOT="$ORVAN_ROOT" -P package/product-info.cmake | sed -n 's/^version=//p')
+version=$(package_fact version)
 package=$build/demo-package/OrvanCutbench-$version.msi
 scripts/build-package.sh --template hosts/coreldraw/samples/flatbed_template.json --out "$package" >/dev/null
 msiexec_logged() {  # msiexec_logged LOG ARGS...: msiexec silently with a verbose log; prints its exit code
@@ -73,11 +74,10 @@ msiexec_logged() {  # msiexec_logged LOG ARGS...: msiexec silently with a verbos
 }
 installed=$(msiexec_logged "$out/package/install.log" /i "$(winpath "$package")")
 [ "$installed" = 0 ] || { echo "demo: msiexec /i ended with $installed (log: $out/package/install.log)" >&2; exit 1; }
-entries_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall'
 entry_of_package() {  # the installed-programs entry of Orvan Cutbench, as "reg query" shows it
-  wine reg query "$entries_key" /s /reg:32 </dev/null 2>/dev/null | tr -d '\r' |
-    awk '/^HKEY_/ { if (keep) exit; block = $0 "\n"; next } { block = block $0 "\n" }
-         /^ +DisplayName +REG_SZ +Orvan Cutbench$/ { keep = 1 } END { if (keep) printf "%s", block }'
+  package_entries | while IFS= read -r key; do
+    wine reg query "$key" /reg:32 </dev/null 2>/dev/null | tr -d '\r'
+  done
 }
 {
   echo "msiexec /i $(basename "$package") /qn /l*v install.log -> exit code $installed"
@@ -91,8 +91,8 @@ entry_of_package >"$out/package/entry.txt"
 sed 's/^/    /' "$out/package/install-summary.txt"
 
 step "Benchmate.exe from its Start-menu shortcut: every page, \"&Full Installation\", the report and the About dialog"
-menu=$(tr -d '\r' <"$out/package/install.log" | sed -n 's/^Property(S): ProgramMenuFolder = //p' | tail -1)
-shortcut=$(wine winepath -u "${menu}Orvan Cutbench\\Benchmate.lnk" </dev/null 2>/dev/null | tr -d '\r')
+menu=$(package_menu_folder "$out/package/install.log")
+shortcut=$(wine winepath -u "$menu\\Benchmate.lnk" </dev/null 2>/dev/null | tr -d '\r')
 [ -f "$shortcut" ] || { echo "demo: the package made no Start-menu shortcut $shortcut" >&2; exit 1; }
 target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$shortcut")" </dev/null 2>/dev/null | tr -d '\r' | head -1)
 program_folder=$(dirname "$(wine winepath -u "$target" </dev/null 2>/dev/null | tr -d '\r')")
@@ -133,7 +133,7 @@ step "Uninstall: msiexec /x /qn; the package's files go, the plug-ins Benchmate 
 removed=$(msiexec_logged "$out/package/uninstall.log" /x "$(winpath "$package")")
 {
   echo "msiexec /x $(basename "$package") /qn /l*v uninstall.log -> exit code $removed"
-  for left in "${target%\\*}" 'C:\ProgramData\Orvan Palettes' "${menu}Orvan Cutbench"; do
+  for left in "${target%\\*}" 'C:\ProgramData\Orvan Palettes' "$menu"; do
     if [ -e "$(wine winepath -u "$left" </dev/null 2>/dev/null | tr -d '\r')" ]; then
       echo "    still there: $left"
     else

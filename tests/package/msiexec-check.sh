@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The package under Wine's own msiexec, in a fresh prefix of its own (the shared test prefix must never get the
-# home-folder value): a silent install, then every installed file, the registry value in
-# both plug-in editions' views, the Start-menu shortcut and the installed-programs entry; Benchmate started from
-# the shortcut's target shows its version; the simulated CorelDRAW of both editions opens the template and both
+# home-folder value): a silent install, then every installed file, the registry value in both plug-in editions'
+# views, the Start-menu shortcut and the installed-programs entry; Benchmate started from the shortcut's target
+# shows its version; the simulated CorelDRAW of both editions opens the template and both
 # palettes from the installed folders (version 16 from the home folder, 24 from the shared folder); uninstall
 # leaves nothing of the package but keeps the plug-ins that Benchmate had copied into the hosts. Then an upgrade
 # from an older package installed into a chosen folder, the refusal of that older package over the newer one, a
@@ -24,6 +24,7 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 source "$ORVAN_ROOT/scripts/wine-env.sh"
 ORVAN_WINE_LOG=$work/wine.log
 source "$ORVAN_ROOT/scripts/demo-common.sh"
+source "$ORVAN_ROOT/package/package-common.sh"
 rm -rf "$work"
 mkdir -p "$work"
 trap wine_down EXIT
@@ -36,10 +37,9 @@ note() { printf '[%3ds] %s\n' "$(($(date +%s) - started))" "$*"; }
 
 # --- the packages: this version with the sample template, and an older one with a file this one no longer has
 template=$ORVAN_ROOT/hosts/coreldraw/samples/flatbed_template.json
-"$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/new.msi" >"$work/package.log"
-info=$(cmake -DORVAN_ROOT="$ORVAN_ROOT" -P "$ORVAN_ROOT/package/product-info.cmake")
-version=$(sed -n 's/^version=//p' <<<"$info")
-publisher=$(sed -n 's/^publisher=//p' <<<"$info")
+"$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/new.msi" >"$work/package.log" 2>&1
+version=$(package_fact version)
+publisher=$(package_fact publisher)
 mkdir -p "$work/old"
 cp -r "$build/dist" "$build/dist-home" "$work/old/"
 echo "retired" >"$work/old/dist/Adobe/Retired.aip"
@@ -56,28 +56,18 @@ cp -r "$build/dist-home/Corel" "$work/expected/shared/"
 
 drive_c=$WINEPREFIX/drive_c
 shared_linux="$drive_c/ProgramData/Orvan Palettes"
-uninstall_key='HKLM\SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall'
 
 msi() { wine msiexec "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1; }
 reg_value() {  # reg_value VIEW KEY NAME: the value's data, empty when missing
   wine reg query "$2" /v "$3" /reg:"$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$3 *REG_[A-Z_]* *//p"
 }
-# The installed-programs entries named "Orvan Cutbench", as registry keys, whichever view Windows keeps them in.
-entries() {
-  local view
-  for view in 32 64; do
-    wine reg query "$uninstall_key" /s /reg:$view </dev/null 2>/dev/null | tr -d '\r' |
-      awk '/^HKEY_/ { key = $0 } /^ +DisplayName +REG_SZ +Orvan Cutbench$/ { print key }'
-  done | sort -u
-}
 linux_path() { wine winepath -u "$1" </dev/null 2>/dev/null | tr -d '\r'; }
 same_tree() {  # same_tree WHAT EXPECTED INSTALLED
   diff -r "$2" "$3" >"$work/diff.txt" 2>&1 || { fail "$1 differs from its sources:"; sed 's/^/  /' "$work/diff.txt"; }
 }
-start_menu() {  # the package's Start-menu folder, from where the installer's log says the menu is
+start_menu() {  # the package's Start-menu folder as a Linux path, from the installation's log
   local menu
-  menu=$(tr -d '\r' <"$1" | sed -n 's/^Property(S): ProgramMenuFolder = //p' | tail -1)
-  [ -n "$menu" ] && echo "$(linux_path "$menu")/Orvan Cutbench"
+  menu=$(package_menu_folder "$1") && linux_path "$menu"
 }
 
 # --- 1. a silent install into the default folder
@@ -104,7 +94,7 @@ else
   fail "no Start-menu shortcut $menu/Benchmate.lnk"
 fi
 
-mapfile -t found < <(entries)
+mapfile -t found < <(package_entries)
 if [ ${#found[@]} -ne 1 ]; then
   fail "${#found[@]} installed-programs entries after the install"
 else
@@ -179,7 +169,7 @@ left_behind() {
       fail "the key SOFTWARE\\Orvan\\Cutbench is still in the $view-bit view"
     fi
   done
-  [ -z "$(entries)" ] || fail "an installed-programs entry is still there"
+  [ -z "$(package_entries)" ] || fail "an installed-programs entry is still there"
 }
 note "uninstall"
 msi /x "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/uninstall.log")" || fail "msiexec /x ended with $?"
@@ -199,7 +189,7 @@ program_linux=$drive_c/Tools/Cutbench
 msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/upgrade.log")" || fail "the upgrade ended with $?"
 same_tree "the upgraded program folder" "$work/expected/program" "$program_linux"
 same_tree "the upgraded shared palette folder" "$work/expected/shared" "$shared_linux"
-mapfile -t found < <(entries)
+mapfile -t found < <(package_entries)
 [ ${#found[@]} -eq 1 ] || fail "${#found[@]} installed-programs entries after the upgrade"
 [ "$(reg_value 32 "${found[0]:-none}" DisplayVersion)" = "$version" ] || fail "the entry after the upgrade is not version $version"
 [ "$(reg_value 32 'HKLM\SOFTWARE\Orvan\Cutbench' HomeDir)" = 'C:\Tools\Cutbench\Home' ] ||
@@ -216,7 +206,7 @@ msiinfo export "$work/old.msi" LaunchCondition | tr -d '\r' |
   grep -q $'^Installed OR NOT ORVAN_NEWER_FOUND\tA newer version of Orvan Cutbench is already installed' ||
   fail "the older package has no clear message for a refused downgrade"
 [ ! -e "$program_linux/Adobe/Retired.aip" ] || fail "the refused downgrade installed its files"
-[ "$(entries | wc -l)" = 1 ] || fail "the refused downgrade added an entry"
+[ "$(package_entries | wc -l)" = 1 ] || fail "the refused downgrade added an entry"
 
 note "installing this package again repairs it"
 rm -f "$program_linux/Home/Corel/Q_series.xml" "$program_linux/Benchmate.exe"
@@ -224,16 +214,16 @@ echo "damaged" >"$shared_linux/Corel/Q_series_CutContour.xml"
 msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/repair.log")" || fail "the repair ended with $?"
 same_tree "the repaired program folder" "$work/expected/program" "$program_linux"
 same_tree "the repaired shared palette folder" "$work/expected/shared" "$shared_linux"
-[ "$(entries | wc -l)" = 1 ] || fail "the repair added an entry"
+[ "$(package_entries | wc -l)" = 1 ] || fail "the repair added an entry"
 
 note "a rebuilt package of the same version replaces the installed one"
 "$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/rebuilt.msi" >>"$work/package.log" 2>&1
 msi /i "$(winpath "$work/rebuilt.msi")" /qn /l*v "$(winpath "$work/rebuilt.log")" || fail "the rebuilt package ended with $?"
-[ "$(entries | wc -l)" = 1 ] || fail "the rebuilt package of the same version made a second entry"
+[ "$(package_entries | wc -l)" = 1 ] || fail "the rebuilt package of the same version made a second entry"
 same_tree "the program folder after the rebuilt package" "$work/expected/program" "$program_linux"
 
 note "uninstall by product code"
-mapfile -t found < <(entries)
+mapfile -t found < <(package_entries)
 msi /x "${found[0]##*\\}" /qn /l*v "$(winpath "$work/uninstall2.log")" || fail "msiexec /x {product} ended with $?"
 left_behind "$program_linux" "$(start_menu "$work/upgrade.log")"
 
