@@ -25,6 +25,8 @@ source "$ORVAN_ROOT/scripts/wine-env.sh"
 ORVAN_WINE_LOG=$work/wine.log
 source "$ORVAN_ROOT/scripts/demo-common.sh"
 source "$ORVAN_ROOT/package/package-common.sh"
+mkdir -p "$work"
+wine_down  # a server that an interrupted run left on the old prefix
 rm -rf "$work"
 mkdir -p "$work"
 trap wine_down EXIT
@@ -170,6 +172,10 @@ left_behind() {
     fi
   done
   [ -z "$(package_entries)" ] || fail "an installed-programs entry is still there"
+  if wine reg query 'HKLM\Software\Classes\Installer\Products' /s /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
+     grep -q '^ *ProductName *REG_SZ *Orvan Cutbench$'; then
+    fail "Windows Installer still has the product registered"
+  fi
 }
 note "uninstall"
 msi /x "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/uninstall.log")" || fail "msiexec /x ended with $?"
