@@ -76,7 +76,7 @@ fragment="$ORVAN_ROOT/package/folder-fragment.sh"
 "$fragment" dist INSTALLDIR ProgramFolder p >program-folder.wxs
 "$fragment" home HOMEDIR HomeFolder h >home-folder.wxs
 "$fragment" shared SHAREDPALETTES SharedPalettes s >shared-palettes.wxs
-# wixl prints GLib warnings for WiX attributes it does not know; an error still ends in a non-zero exit.
+# wixl's messages go to a log that is shown when it fails.
 if ! wixl -a x86 -D Version="$version" -D NextVersion="$next_version" -D Publisher="$publisher" -D DistDir=dist \
      -D HelpLink="$help_link" \
      -o package.msi "$ORVAN_ROOT/package/orvan-cutbench.wxs" program-folder.wxs home-folder.wxs shared-palettes.wxs \
