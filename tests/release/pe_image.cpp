@@ -69,6 +69,9 @@ std::optional<PeImage> PeImage::load(const std::filesystem::path& file, std::str
     PeHeaders& h = image.headers_;
     h.machine = image.u16(coff);
     const std::uint16_t sectionCount = image.u16(coff + 2);
+    h.timeDateStamp = image.u32(coff + 4);
+    const std::uint32_t symbolTable = image.u32(coff + 8);
+    h.symbolCount = image.u32(coff + 12);
     const std::uint16_t optionalSize = image.u16(coff + 16);
     h.characteristics = image.u16(coff + 18);
     const std::uint32_t opt = coff + 20;
@@ -90,7 +93,21 @@ std::optional<PeImage> PeImage::load(const std::filesystem::path& file, std::str
       return d;
     };
     for (std::uint32_t i = 0, at = opt + optionalSize; i < sectionCount; ++i, at += 40) {
-      image.sections_.push_back({image.u32(at + 12), image.u32(at + 8), image.u32(at + 20), image.u32(at + 16)});
+      if (std::uint64_t{at} + 40 > image.file_.size()) throw Malformed("the section table runs past the end of the file");
+      std::string name;
+      for (std::uint32_t c = 0; c < 8 && image.file_[at + c] != 0; ++c) name += static_cast<char>(image.file_[at + c]);
+      // A name longer than eight characters is "/" and its offset in the string table after the symbols.
+      if (name.size() > 1 && name[0] == '/') {
+        std::uint32_t offset = 0;
+        for (char digit : name.substr(1)) {
+          if (digit < '0' || digit > '9') throw Malformed("a long section name has no string table offset");
+          offset = offset * 10 + static_cast<std::uint32_t>(digit - '0');
+        }
+        if (symbolTable == 0) throw Malformed("a long section name but no string table");
+        name = image.cString(symbolTable + h.symbolCount * 18 + offset);
+      }
+      image.sections_.push_back(
+          {name, image.u32(at + 12), image.u32(at + 8), image.u32(at + 20), image.u32(at + 16)});
     }
     image.readExports(directory(kDirExport));
     image.readImports(directory(kDirImport), 20, 12);
@@ -148,6 +165,21 @@ std::optional<std::uint32_t> PeImage::findEntry(std::uint32_t table, const Resou
     if (!match) continue;
     if (wantDirectory != ((target & 0x80000000u) != 0)) throw Malformed("the resource tree has the wrong shape");
     return target & 0x7fffffffu;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> PeImage::sectionNames() const {
+  std::vector<std::string> names;
+  for (const Section& s : sections_) names.push_back(s.name);
+  return names;
+}
+
+std::optional<Bytes> PeImage::section(const std::string& name) const {
+  for (const Section& s : sections_) {
+    if (s.name != name) continue;
+    if (std::uint64_t{s.fileOffset} + s.fileSize > file_.size()) return std::nullopt;
+    return Bytes(file_.begin() + s.fileOffset, file_.begin() + s.fileOffset + s.fileSize);
   }
   return std::nullopt;
 }

@@ -191,6 +191,21 @@ TEST_P(ShippedLibrary, ExportsItsEntryPointUndecorated) {
       << ::testing::PrintToString(names);
 }
 
+// Symbols stay with the build: the shipped file keeps only the name of its symbol file. A link time in the
+// header would make two builds of one commit differ.
+TEST_P(ShippedBinary, CarriesNoSymbolsAndNoLinkTime) {
+  const auto& h = image_->headers();
+  EXPECT_EQ(h.timeDateStamp, 0u) << GetParam().path << " carries a link time";
+  EXPECT_EQ(h.symbolCount, 0u) << GetParam().path << " carries a symbol table";
+  for (const std::string& name : image_->sectionNames()) {
+    EXPECT_FALSE(name.starts_with(".debug")) << GetParam().path << " carries the debug section " << name;
+  }
+  const auto link = image_->section(".gnu_debuglink");
+  ASSERT_TRUE(link) << GetParam().path << " names no symbol file";
+  const std::string linked(link->begin(), std::find(link->begin(), link->end(), std::uint8_t{0}));
+  EXPECT_EQ(linked, path_.filename().string() + ".debug") << GetParam().path << " names another file's symbols";
+}
+
 TEST_P(ShippedBinary, ImportsWindowsSystemLibrariesOnly) {
   for (const std::string& library : image_->imports()) {
     EXPECT_TRUE(kSystemLibraries.count(lower(library)))
