@@ -23,7 +23,7 @@ ORVAN_WINE_LOG=$build/demo-wine.log
 trap wine_down EXIT
 
 started=$(date +%s)
-total=10
+total=11
 n=0
 step() {
   n=$((n + 1))
@@ -128,6 +128,14 @@ step "The simulated CorelDRAW 2022 with the installed Tablebar.cpg: marks, marks
 corel_root=$drive_c/${cpg%/Draw/Plugins64/Tablebar.cpg}
 scripts/demo-coreldraw.sh "$build" "$out/coreldraw" --installed "$corel_root" --version 24 \
   >"$out/coreldraw/log.txt"
+
+step "Markwell: a sample PDF marked with the program folder's Markwell.exe (out/markwell/, when the build has it)"
+# ---- Markwell: its own demo script writes out/markwell/section.html, which the page includes.
+if [ -x scripts/demo-markwell.sh ]; then
+  scripts/demo-markwell.sh "$build" "$out/markwell" >"$out/markwell.log"
+  echo "    out/markwell/section.html"
+fi
+# ---- end of Markwell
 
 step "Uninstall: msiexec /x /qn; the package's files go, the plug-ins Benchmate copied into the hosts stay"
 removed=$(msiexec_logged "$out/package/uninstall.log" /x "$(winpath "$package")")
