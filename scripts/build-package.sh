@@ -47,7 +47,7 @@ next_version=${BASH_REMATCH[1]}.${BASH_REMATCH[2]}.$((BASH_REMATCH[3] + 1))
 # What the package itself names must be there: the shortcut's and the entry's program, the palettes that the
 # registry value and CorelDRAW point at, and a template that was asked for. Everything else is what dist/ holds.
 missing=()
-for needed in "$dist/Benchmate.exe" "$home/Corel/Q_series.xml" "$home/Corel/Q_series_CutContour.xml" \
+for needed in "$dist/Benchmate.exe" "$dist/Markwell.exe" "$home/Corel/Q_series.xml" "$home/Corel/Q_series_CutContour.xml" \
               ${template:+"$template"}; do
   [ -f "$needed" ] && [ -r "$needed" ] && [ -s "$needed" ] || missing+=("$needed")
 done

@@ -88,13 +88,16 @@ same_tree "the shared palette folder" "$work/expected/shared" "$shared_linux"
   fail "the 64-bit plug-in's lookup SOFTWARE\\Wow6432Node\\Orvan\\Cutbench finds no HomeDir"
 
 menu=$(start_menu "$work/install.log")
-target=
-if [ -f "$menu/Benchmate.lnk" ]; then
-  target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$menu/Benchmate.lnk")" </dev/null 2>&1 | tr -d '\r' | head -1)
-  [ "$target" = "$folder\\Benchmate.exe" ] || fail "the Start-menu shortcut leads to \"$target\""
-else
-  fail "no Start-menu shortcut $menu/Benchmate.lnk"
-fi
+declare -A targets=()
+for program in Benchmate Markwell; do
+  if [ -f "$menu/$program.lnk" ]; then
+    targets[$program]=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$menu/$program.lnk")" </dev/null 2>&1 | tr -d '\r' | head -1)
+    [ "${targets[$program]}" = "$folder\\$program.exe" ] ||
+      fail "the Start-menu shortcut $program leads to \"${targets[$program]}\""
+  else
+    fail "no Start-menu shortcut $menu/$program.lnk"
+  fi
+done
 
 mapfile -t found < <(package_entries)
 if [ ${#found[@]} -ne 1 ]; then
@@ -117,15 +120,19 @@ else
 fi
 
 # --- Benchmate from the shortcut's target: VersionInfo.dll beside it gives the caption its version
-note "Benchmate from the Start-menu shortcut"
-if [ -n "$target" ]; then
-  wine "$target" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+note "Benchmate and Markwell from the Start-menu shortcuts"
+if [ -n "${targets[Benchmate]:-}" ]; then
+  wine "${targets[Benchmate]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
   benchmate=$!
   caption=$(wine "$build/win32/bin/window_caption.exe" TPluginForm 60000 </dev/null 2>&1 | tr -d '\r' | tail -1)
   [ "$caption" = "Orvan Cutbench $version.0" ] || fail "the installed Benchmate's caption is \"$caption\""
   for _ in $(seq 1 100); do kill -0 "$benchmate" 2>/dev/null || break; sleep 0.2; done
   kill "$benchmate" 2>/dev/null || true
   wait "$benchmate" 2>/dev/null || true
+fi
+if [ -n "${targets[Markwell]:-}" ]; then
+  said=$(wine "${targets[Markwell]}" --version </dev/null 2>&1 | tr -d '\r' | tail -1)
+  [ "$said" = "Markwell $version" ] || fail "the installed Markwell.exe --version says \"$said\""
 fi
 
 # --- the simulated CorelDRAW, both editions, with the installed plug-ins and the installed home folder
