@@ -4,9 +4,15 @@
 # Installation" in its real window, then the simulated Illustrator and CorelDRAW drawing with the plug-in files
 # the installer put into their folders, and at the end the package uninstalled again. Everything lands in out/,
 # with out/index.html.
-#   scripts/demo.sh            (./run demo lays out dist/ and starts the display first)
+#   scripts/demo.sh [PDF...]   (./run demo lays out dist/ and starts the display first; Markwell marks the PDF
+#                               files given besides its own sample)
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+given_pdfs=()
+for pdf in "$@"; do
+  [ -f "$pdf" ] || { echo "demo: $pdf is no file" >&2; exit 2; }
+  given_pdfs+=("$(realpath "$pdf")")
+done
 cd "$ORVAN_ROOT"
 # Wine's menu builder would turn the package's Start-menu shortcut into a launcher in this machine's own menus.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -132,7 +138,7 @@ scripts/demo-coreldraw.sh "$build" "$out/coreldraw" --installed "$corel_root" --
 step "Markwell: a sample PDF marked with the program folder's Markwell.exe (out/markwell/, when the build has it)"
 # ---- Markwell: its own demo script writes out/markwell/section.html, which the page includes.
 if [ -x scripts/demo-markwell.sh ]; then
-  scripts/demo-markwell.sh "$build" "$out/markwell" >"$out/markwell.log"
+  scripts/demo-markwell.sh "$build" "$out/markwell" ${given_pdfs[@]+"${given_pdfs[@]}"} >"$out/markwell.log"
   echo "    out/markwell/section.html"
 fi
 # ---- end of Markwell
