@@ -67,7 +67,7 @@ if [ -f "$build/dist/Markwell.exe" ]; then
   wine_server_running || wine_up
   args=()
   for pdf in "${inputs[@]}"; do args+=("$(winpath "$pdf")"); done
-  how="Markwell.exe from the program folder, under Wine"
+  how="Markwell.exe from the program folder, run under Wine,"
   set +e
   wine "$build/dist/Markwell.exe" "${args[@]}" </dev/null >"$out/markwell.txt" 2>&1
   status=$?
