@@ -32,29 +32,29 @@ void WritePdf(const std::string& path, const std::vector<SamplePage>& pages, boo
   QPDF pdf;
   pdf.emptyPDF();
   QPDFPageDocumentHelper helper(pdf);
-  for (const auto& spec : pages) {
+  for (const auto& sample : pages) {
     auto page = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
     page.replaceKey("/Type", QPDFObjectHandle::newName("/Page"));
-    if (!spec.inherited) {
-      page.replaceKey("/MediaBox", Rect(spec.media));
-      if (spec.rotate) page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(spec.rotate));
+    if (!sample.inherited) {
+      page.replaceKey("/MediaBox", Rect(sample.media));
+      if (sample.rotate) page.replaceKey("/Rotate", QPDFObjectHandle::newInteger(sample.rotate));
     }
-    if (spec.crop) page.replaceKey("/CropBox", Rect(*spec.crop));
-    if (spec.bleed) page.replaceKey("/BleedBox", Rect(*spec.bleed));
-    if (spec.trim) page.replaceKey("/TrimBox", Rect(*spec.trim));
-    if (spec.art) page.replaceKey("/ArtBox", Rect(*spec.art));
-    if (spec.userUnit != 1) page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(spec.userUnit, 3));
+    if (sample.crop) page.replaceKey("/CropBox", Rect(*sample.crop));
+    if (sample.bleed) page.replaceKey("/BleedBox", Rect(*sample.bleed));
+    if (sample.trim) page.replaceKey("/TrimBox", Rect(*sample.trim));
+    if (sample.art) page.replaceKey("/ArtBox", Rect(*sample.art));
+    if (sample.userUnit != 1) page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(sample.userUnit, 3));
     page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
     auto content = QPDFObjectHandle::newStream(&pdf);
-    content.replaceStreamData(Artwork(spec.art.value_or(spec.media)),
-                              spec.undecodable ? QPDFObjectHandle::newName("/FlateDecode") : QPDFObjectHandle::newNull(),
+    content.replaceStreamData(Artwork(sample.art.value_or(sample.media)),
+                              sample.undecodable ? QPDFObjectHandle::newName("/FlateDecode") : QPDFObjectHandle::newNull(),
                               QPDFObjectHandle::newNull());
     page.replaceKey("/Contents", content);
     helper.addPage(page, false);
-    if (spec.inherited) {
+    if (sample.inherited) {
       auto tree = pdf.getRoot().getKey("/Pages");
-      tree.replaceKey("/MediaBox", Rect(spec.media));
-      if (spec.rotate) tree.replaceKey("/Rotate", QPDFObjectHandle::newInteger(spec.rotate));
+      tree.replaceKey("/MediaBox", Rect(sample.media));
+      if (sample.rotate) tree.replaceKey("/Rotate", QPDFObjectHandle::newInteger(sample.rotate));
     }
   }
   if (withStructure) {
