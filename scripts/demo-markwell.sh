@@ -64,7 +64,11 @@ for pdf in "$@"; do
 done
 
 if [ -f "$build/dist/Markwell.exe" ]; then
-  wine_server_running || wine_up
+  # The demo has its server up already; run alone, this script stops the one it starts.
+  if ! wine_server_running; then
+    trap wine_down EXIT
+    wine_up
+  fi
   args=()
   for pdf in "${inputs[@]}"; do args+=("$(winpath "$pdf")"); done
   how="Markwell.exe from the program folder, run under Wine,"

@@ -20,13 +20,15 @@ wine_server_running() {
   [ -S "$dir/socket" ] && pgrep -f wineserver >/dev/null
 }
 
+# wine_up [SECONDS]: the server stays until wine_down, or, given SECONDS, ends by itself that long after the
+# last program (for callers that cannot stop it themselves).
 wine_up() {
   mkdir -p "$(dirname "$ORVAN_WINE_LOG")"
   if wine_server_running; then return 0; fi
   local fresh=0
   [ -f "$WINEPREFIX/system.reg" ] || fresh=1
   mkdir -p "$WINEPREFIX"
-  wineserver -p </dev/null >>"$ORVAN_WINE_LOG" 2>&1
+  wineserver -p${1:-} </dev/null >>"$ORVAN_WINE_LOG" 2>&1
   if [ $fresh = 1 ]; then
     echo "wine: making a new prefix in $WINEPREFIX (about 10 s)" >&2
   fi
