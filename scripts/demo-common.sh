@@ -1,5 +1,5 @@
-# Sourced by the demo scripts: their two leading arguments, Windows paths for Linux files, and pictures of the
-# hosts' SVG output.
+# Sourced by the demo scripts and the package check: the demos' two leading arguments, paths between Linux and
+# Wine, and pictures of the hosts' SVG output.
 
 # The demo scripts' first two arguments, BUILD_ROOT and OUT_FOLDER, as absolute paths in $build and $out (the
 # out folder is made when missing); the caller shifts them off.
@@ -11,6 +11,8 @@ demo_folders() {
 
 # A Linux path as the Wine programs see it, through drive Z:.
 winpath() { echo "Z:${1//\//\\}"; }
+# A Windows path of the running prefix as a Linux path (Wine's winepath).
+linux_path() { wine winepath -u "$1" </dev/null 2>/dev/null | tr -d '\r'; }
 
 # SVG to PNG at one and a half times the drawing's size.
 to_png() {

@@ -98,10 +98,10 @@ sed 's/^/    /' "$out/package/install-summary.txt"
 
 step "Benchmate.exe from its Start-menu shortcut: every page, \"&Full Installation\", the report and the About dialog"
 menu=$(package_menu_folder "$out/package/install.log")
-shortcut=$(wine winepath -u "$menu\\Benchmate.lnk" </dev/null 2>/dev/null | tr -d '\r')
+shortcut=$(linux_path "$menu\\Benchmate.lnk")
 [ -f "$shortcut" ] || { echo "demo: the package made no Start-menu shortcut $shortcut" >&2; exit 1; }
 target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$shortcut")" </dev/null 2>/dev/null | tr -d '\r' | head -1)
-program_folder=$(dirname "$(wine winepath -u "$target" </dev/null 2>/dev/null | tr -d '\r')")
+program_folder=$(dirname "$(linux_path "$target")")
 echo "    the shortcut leads to $target"
 echo "$target" >"$out/package/shortcut-target.txt"
 scripts/demo-installer.sh "$build" "$out/installer" --workstation "$description" --program-folder "$program_folder" --keep \
@@ -148,7 +148,7 @@ removed=$(msiexec_logged "$out/package/uninstall.log" /x "$(winpath "$package")"
 {
   echo "msiexec /x $(basename "$package") /qn /l*v uninstall.log -> exit code $removed"
   for left in "${target%\\*}" 'C:\ProgramData\Orvan Palettes' "$menu"; do
-    if [ -e "$(wine winepath -u "$left" </dev/null 2>/dev/null | tr -d '\r')" ]; then
+    if [ -e "$(linux_path "$left")" ]; then
       echo "    still there: $left"
     else
       echo "    removed: $left"

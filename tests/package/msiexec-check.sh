@@ -63,7 +63,6 @@ msi() { wine msiexec "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1; }
 reg_value() {  # reg_value VIEW KEY NAME: the value's data, empty when missing
   wine reg query "$2" /v "$3" /reg:"$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$3 *REG_[A-Z_]* *//p"
 }
-linux_path() { wine winepath -u "$1" </dev/null 2>/dev/null | tr -d '\r'; }
 same_tree() {  # same_tree WHAT EXPECTED INSTALLED
   diff -r "$2" "$3" >"$work/diff.txt" 2>&1 || { fail "$1 differs from its sources:"; sed 's/^/  /' "$work/diff.txt"; }
 }
