@@ -12,9 +12,10 @@
 #include "host_detection.h"
 #include "installation_pass.h"
 #include "platform/files.h"
-#include "program_folder.h"
+#include "routines/program_folder.h"
 #include "workstation.h"
 
+using namespace orvan::installer;
 namespace ws = orvan::workstation;
 
 namespace {
