@@ -27,7 +27,7 @@ constexpr int kRowPitch = 24;
 constexpr int Row(int n) { return 32 + kRowPitch * (n - 1); }
 constexpr int kBoxWidth = 160, kBoxHeight = 17;
 
-// The design's form: client area 397 x 517, size limits 424 x 567 to 530 x 709.
+// The form as designed, before its groups grow.
 constexpr FormSize kDesignSize{397, 517, 424, 567, 530, 709};
 
 const ControlRow kControls[] = {

@@ -63,7 +63,7 @@ struct PassCase {
   const char* sender;
   std::set<std::string> ticked;
   std::vector<std::string> report;
-  ws::Description (*workstation)() = SampleWorkstation;  // always with an Illustrator CC
+  ws::Description (*workstation)() = SampleWorkstation;  // each with an Illustrator CC, which the test detects first
   std::vector<FileCheck> files = {};
   // Each Illustrator's program, the simulated Illustrator, draws the frame with the edition copied into it.
   bool illustratorsDraw = false;
