@@ -9,6 +9,8 @@
 #include "platform/files.h"
 #include "platform/registry.h"
 
+namespace orvan::installer {
+
 std::vector<int32_t> IllustratorCCVersions;
 
 namespace {
@@ -121,3 +123,5 @@ std::string GetIllustratorExePath(const std::string& version) {
                         reg::kFull)
           .string(nullptr));
 }
+
+}  // namespace orvan::installer

@@ -7,6 +7,8 @@
 
 #include "status_label.h"
 
+namespace orvan::installer {
+
 // Illustrator CC major versions (17 and up) found by DetectIllustratorCC, ascending, duplicates kept.
 extern std::vector<int32_t> IllustratorCCVersions;
 
@@ -23,3 +25,5 @@ std::string GetCorelInstallDir32(const std::string& version);
 std::string GetCorelInstallDir64(const std::string& version);
 // The registered Illustrator executable, or "" when the command is missing or not quoted.
 std::string GetIllustratorExePath(const std::string& version);
+
+}  // namespace orvan::installer

@@ -2,44 +2,28 @@
 // host-version table, the report cleared first and shown.
 #include "installation_pass.h"
 
-#include "host_installation.h"
+#include "host_routines.h"
 #include "host_versions.h"
 
-namespace {
+namespace orvan::installer {
 
-using orvan::installer::HostFamily;
-using orvan::installer::HostPage;
-using orvan::installer::HostVersion;
-using orvan::installer::HostVersions;
+namespace {
 
 struct Section {
   const char* header;
   HostPage page;
-  bool corel;  // the CorelDRAW rows, else the Illustrator rows
+  bool corel;                             // the CorelDRAW rows, else the Illustrator rows
+  InstallRoutine HostRoutines::*install;  // the routine a ticked box of this page calls
 };
 
-const Section kIllustratorPlugin{"Installing Cutrix Plug-in for Adobe Illustrator...", HostPage::Plugin, false};
-const Section kCorelPlugin{"Installing Cutrix Plug-in for CorelDRAW...", HostPage::Plugin, true};
-const Section kIllustratorPalette{"Installing Palette for Adobe Illustrator...", HostPage::Palette, false};
-const Section kCorelPalette{"Installing Palette for CorelDRAW...", HostPage::Palette, true};
-
-void Install(const HostVersion& host, HostPage page, ReportMemo& report) {
-  const bool plugin = page == HostPage::Plugin;
-  switch (host.family) {
-    case HostFamily::Illustrator:
-      if (plugin) InstallIllustratorPlugin(host.version, host.suffix, report);
-      else InstallIllustratorPalettes(host.version, host.suffix, report);
-      break;
-    case HostFamily::IllustratorCC:
-      if (plugin) InstallIllustratorCCPlugins(report);
-      else InstallIllustratorCCPalettes(report);
-      break;
-    case HostFamily::Corel:
-      if (plugin) InstallCorelPlugin(host.version, report);
-      else InstallCorelPalette(host.version, report);
-      break;
-  }
-}
+const Section kIllustratorPlugin{"Installing Cutrix Plug-in for Adobe Illustrator...", HostPage::Plugin, false,
+                                 &HostRoutines::installPlugin};
+const Section kCorelPlugin{"Installing Cutrix Plug-in for CorelDRAW...", HostPage::Plugin, true,
+                           &HostRoutines::installPlugin};
+const Section kIllustratorPalette{"Installing Palette for Adobe Illustrator...", HostPage::Palette, false,
+                                  &HostRoutines::installPalette};
+const Section kCorelPalette{"Installing Palette for CorelDRAW...", HostPage::Palette, true,
+                            &HostRoutines::installPalette};
 
 bool Ticked(const InstallerForm& form, const HostVersion& host, const Section& section) {
   const char* name = BoxOn(host, section.page).name;
@@ -53,7 +37,7 @@ void RunSection(InstallerForm& form, const Section& section) {
   ReportMemo& report = form.Report();
   report.Append(section.header);
   for (const HostVersion& host : HostVersions())
-    if (Ticked(form, host, section)) Install(host, section.page, report);
+    if (Ticked(form, host, section)) (RoutinesOf(host).*section.install)(host, report);
   report.Append("");
 }
 
@@ -89,3 +73,5 @@ void btnDetailClick(InstallerForm& form, const std::string& senderName) {
   if (senderName == "btnDetailCx") form.ShowPage("Cutrix Plug-in");
   else if (senderName == "btnDetailPal") form.ShowPage("Palette");
 }
+
+}  // namespace orvan::installer

@@ -5,6 +5,8 @@
 
 #include "report_memo.h"
 
+namespace orvan::installer {
+
 class InstallerForm {
 public:
   virtual ~InstallerForm() = default;
@@ -23,3 +25,5 @@ void btnPartialInstallClick(InstallerForm& form, const std::string& senderName);
 void bntFullInstallClick(InstallerForm& form, const std::string& senderName);
 // "btnDetailCx" shows the page "Cutrix Plug-in", "btnDetailPal" the page "Palette"; anything else nothing.
 void btnDetailClick(InstallerForm& form, const std::string& senderName);
+
+}  // namespace orvan::installer

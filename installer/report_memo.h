@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace orvan::installer {
+
 class ReportMemo {
 public:
   virtual ~ReportMemo() = default;
@@ -27,3 +29,5 @@ public:
 private:
   std::vector<std::string> lines_;
 };
+
+}  // namespace orvan::installer

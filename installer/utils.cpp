@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "platform/program_type.h"
 
+namespace orvan::installer {
+
 namespace {
 
 std::string LastErrorText;
@@ -146,3 +148,5 @@ bool CopyFiles(const std::string& sourceFolder, const std::string& targetFolder,
 std::string GetLastErrorText() { return LastErrorText; }
 
 bool IsWow64() { return programs::isWow64Process(); }
+
+}  // namespace orvan::installer

@@ -4,6 +4,8 @@
 #pragma once
 #include <string>
 
+namespace orvan::installer {
+
 bool FindFile(const std::string& folder, const std::string& fileName, std::string& foundFolder);
 bool CopyFileTo(const std::string& source, const std::string& target);
 bool FindAndCopyFile(const std::string& searchFolder, const std::string& markerName, const std::string& source,
@@ -11,3 +13,5 @@ bool FindAndCopyFile(const std::string& searchFolder, const std::string& markerN
 bool CopyFiles(const std::string& sourceFolder, const std::string& targetFolder, const std::string& mask);
 std::string GetLastErrorText();
 bool IsWow64();
+
+}  // namespace orvan::installer

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of Benchmate.exe on the sample workstation: each page of the main window, the report after a
-# full installation and the About dialog, as PNG files in the out folder.
+# full installation and the About dialog, then the two pages of check boxes again on a screen of 144 dots per
+# inch (150 %), as PNG files in the out folder.
 #   scripts/demo-installer.sh BUILD_ROOT OUT_FOLDER [--workstation FILE.json] [--program-folder DIR] [--keep]
 # --workstation: another sample description; --program-folder: run the Benchmate.exe that is already in that
 # folder (a Linux path, e.g. build/dist/) instead of copying the build's into the sample's program folder;
@@ -42,13 +43,39 @@ demo() { wine "$bin/benchmate_demo.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'
 x11key='HKCU\Software\Wine\X11 Driver'
 wine reg add "$x11key" /v Decorated /d N /f </dev/null >/dev/null 2>&1
 
+# The screen's dots per inch, where Windows keeps it and where Wine's font code reads it: programs started
+# afterwards lay themselves out for it. screen_dpi N sets it; screen_dpi with no argument puts back what was there.
+dpi_keys=('HKCU\Control Panel\Desktop' 'HKCU\Software\Wine\Fonts'
+          'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts')
+dpi_before=()
+screen_dpi() {
+  local i key old
+  for i in "${!dpi_keys[@]}"; do
+    key=${dpi_keys[$i]}
+    if [ $# -gt 0 ]; then
+      old=$(wine reg query "$key" /v LogPixels </dev/null 2>/dev/null | tr -d '\r' | sed -n 's/.*REG_DWORD *//p' || true)
+      dpi_before[$i]=${old:-none}
+      wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1
+    elif [ "${dpi_before[$i]:-none}" = none ]; then
+      wine reg delete "$key" /v LogPixels /f </dev/null >/dev/null 2>&1 || true
+    else
+      wine reg add "$key" /v LogPixels /t REG_DWORD /d "$((dpi_before[$i]))" /f </dev/null >/dev/null 2>&1
+    fi
+  done
+}
+
 benchmate_pid=
-finish() {
+stop_benchmate() {
   if [ -n "$benchmate_pid" ]; then
-    demo close-about >/dev/null || true
     demo close >/dev/null || true
     wait "$benchmate_pid" 2>/dev/null || true
+    benchmate_pid=
   fi
+}
+finish() {
+  [ -z "$benchmate_pid" ] || demo close-about >/dev/null || true
+  stop_benchmate
+  [ ${#dpi_before[@]} = 0 ] || screen_dpi
   [ $keep = 1 ] || wine "$bin/workstation.exe" --remove "$sample" </dev/null >/dev/null 2>&1 || true
   wine reg delete "$x11key" /v Decorated /f </dev/null >/dev/null 2>&1 || true
 }
@@ -85,3 +112,14 @@ echo "demo-installer: $out/installer-report.txt"
 [ -n "$(demo about)" ] || { echo "demo-installer: the About dialog did not appear" >&2; exit 1; }
 shot installer-6-about TAboutDlg
 demo close-about
+
+# The pages of check boxes at 150 %: one instance at a time, so the first goes before the second starts.
+stop_benchmate
+screen_dpi 144
+wine "$program\\Benchmate.exe" </dev/null >/dev/null 2>&1 &
+benchmate_pid=$!
+[ -n "$(demo form)" ] || { echo "demo-installer: the main window did not appear at 144 dots per inch" >&2; exit 1; }
+demo page 1 >/dev/null
+shot installer-7-cutrix-plugin-144dpi TPluginForm
+demo page 2 >/dev/null
+shot installer-8-palette-144dpi TPluginForm

@@ -51,7 +51,8 @@ pre { background: #f4f4f4; padding: 0.8em; overflow-x: auto; font-size: 13px; }
 </style></head><body>
 <h1>Orvan Cutbench: from the setup package to registration marks</h1>
 <p>A sample designer's workstation in a fresh Wine prefix: Adobe Illustrator CC 2019 (64-bit, with its 32-bit
-twin), Illustrator CS5.1 (32-bit), CorelDRAW X6 (32-bit), CorelDRAW 2018 and 2022 (64-bit). The Windows Installer
+twin), Illustrator CS5.1 (32-bit), Illustrator 2026 (major version 30, 64-bit), CorelDRAW X6 (32-bit), CorelDRAW
+2018, 2022 and 2025 (major version 26, 64-bit). The Windows Installer
 package was installed silently with Wine's own <code>msiexec</code>; <code>Benchmate.exe</code> ran from its Start-menu
 shortcut's target in its real window and installed everything; the simulated Illustrator and CorelDRAW then
 loaded the plug-in files from the host folders the installer wrote, CorelDRAW the template from the package's home folder.
@@ -69,13 +70,18 @@ HTML
   figure installer/installer-3-palette.png 'Page "Palette"'
   figure installer/installer-5-report-full-installation.png 'After "&amp;Full Installation"'
   figure installer/installer-6-about.png 'The About dialog'
+  figure installer/installer-7-cutrix-plugin-144dpi.png 'Page "Cutrix Plug-in" on a screen of 144 dots per inch (150 %)'
+  figure installer/installer-8-palette-144dpi.png 'Page "Palette" at 144 dots per inch'
   echo '<h3>The installation report, as text</h3>'
   text_block installer/installer-report.txt
   echo '<h2>2. The host folders after the installation</h2>'
   text_block host-folders.txt
   echo '<h2>3. Illustrator: "Add Cutrix ... Registration Marks", with and without cut-out squares</h2>'
+  echo '<p>The 64-bit edition as the installer copied it into Illustrator 2026, in the simulated Illustrator that is'
+  echo 'that install&#39;s program; the 32-bit edition as it copied it into Illustrator CS5.1.</p>'
   frames illustrator
   echo '<h2>4. CorelDRAW: the toolbar commands</h2>'
+  echo '<p>Tablebar.cpg as the installer copied it into CorelDRAW 2025, in the simulated CorelDRAW reporting major version 26.</p>'
   frames coreldraw
   for pdf in "$out"/coreldraw/*.pdf; do
     [ -f "$pdf" ] || continue

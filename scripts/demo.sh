@@ -45,9 +45,9 @@ rm -rf "$WINEPREFIX" "$out"
 mkdir -p "$out/package" "$out/installer" "$out/illustrator" "$out/coreldraw"
 wine_up
 
-step "The sample workstation: Illustrator CC 2019 64-bit with its 32-bit twin, CS5.1, CorelDRAW X6, 2018, 2022"
-# CorelDRAW 2022 runs the simulated CorelDRAW as its CorelDRW.exe, so the plug-in finds its icons as it
-# would on a designer's PC.
+step "The sample workstation: Illustrator CC 2019 64-bit with its 32-bit twin, CS5.1, 2026, CorelDRAW X6, 2018, 2022, 2025"
+# CorelDRAW 2025 runs the simulated CorelDRAW as its CorelDRW.exe, so the plug-in finds its icons as it
+# would on a designer's PC; Illustrator 2026 runs the simulated Illustrator as its Illustrator.exe.
 description=$build/demo-workstation.json
 cat >"$description" <<JSON
 {
@@ -55,12 +55,15 @@ cat >"$description" <<JSON
   "scribo": true,
   "illustrator": [
     {"version": "23", "bits": 64, "twin": true},
-    {"version": "15.1", "bits": 32}
+    {"version": "15.1", "bits": 32},
+    {"version": "30", "bits": 64,
+     "files": [{"from": "$(winpath "$build/win64/bin/ai_host.exe" | sed 's/\\/\\\\/g')", "to": "Support Files\\\\Contents\\\\Windows\\\\Illustrator.exe"}]}
   ],
   "corel": [
     {"version": "16", "bits": 32},
     {"version": "20", "bits": 64},
-    {"version": "24", "bits": 64,
+    {"version": "24", "bits": 64},
+    {"version": "26", "bits": 64,
      "files": [{"from": "$(winpath "$build/win64/bin/CorelSim.exe" | sed 's/\\/\\\\/g')", "to": "Programs64\\\\CorelDRW.exe"}]}
   ],
   "programFolder": false
@@ -119,20 +122,21 @@ host_folders | sed 's|/|\\|g' >"$out/host-folders.txt"
 cat "$out/host-folders.txt" | sed 's/^/    /'
 
 find_installed() { (cd "$drive_c" && find . -path "*$1" -print -quit | sed 's|^\./||'); }
-ai64=$(find_installed "Program Files/Adobe/Adobe Illustrator CC 2019/*/MarkwellCC2018.aip")
+ai64=$(find_installed "Program Files/Adobe/Adobe Illustrator 2026/*/MarkwellCC2018.aip")
+ai64_host=$(find_installed "Program Files/Adobe/Adobe Illustrator 2026/*/Illustrator.exe")
 ai32=$(find_installed "Adobe Illustrator CS5.1/*/MarkwellCS1.aip")
-cpg=$(find_installed "CorelDRAW Graphics Suite 2022/Draw/Plugins64/Tablebar.cpg")
-for found in ai64 ai32 cpg; do
+cpg=$(find_installed "CorelDRAW Graphics Suite 2025/Draw/Plugins64/Tablebar.cpg")
+for found in ai64 ai64_host ai32 cpg; do
   [ -n "${!found}" ] || { echo "demo: the installer left no plug-in for $found in the host folders" >&2; exit 1; }
 done
 
-step "The simulated Illustrator, both editions, both commands, with the installed plug-ins"
+step "The simulated Illustrator, both editions, both commands, with the plug-ins installed into Illustrator 2026 and CS5.1"
 scripts/demo-illustrator.sh "$build" "$out/illustrator" --plugin64 "$drive_c/$ai64" --plugin32 "$drive_c/$ai32" \
-  >"$out/illustrator/log.txt"
+  --host64 "$drive_c/$ai64_host" >"$out/illustrator/log.txt"
 
-step "The simulated CorelDRAW 2022 with the installed Tablebar.cpg: marks, marks with squares, Publish PDF, the template"
+step "The simulated CorelDRAW 2025 (26) with the installed Tablebar.cpg: marks, marks with squares, Publish PDF, the template"
 corel_root=$drive_c/${cpg%/Draw/Plugins64/Tablebar.cpg}
-scripts/demo-coreldraw.sh "$build" "$out/coreldraw" --installed "$corel_root" --version 24 \
+scripts/demo-coreldraw.sh "$build" "$out/coreldraw" --installed "$corel_root" --version 26 \
   >"$out/coreldraw/log.txt"
 
 step "Markwell: a sample PDF marked with the program folder's Markwell.exe (out/markwell/, when the build has it)"

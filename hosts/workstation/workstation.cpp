@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <iterator>
 #include <stdexcept>
 
 #include "folder_tree.h"
@@ -189,9 +190,11 @@ void registerIllustrator(const Illustrator& ai, const std::string& exe) {
 // ---- CorelDRAW ---------------------------------------------------------------------------------------------
 
 std::string corelName(const std::string& version) {
-  static const char* names[] = {"X3", "X4", "X5", "X6", "X7", "X8", "2017", "2018", "2019", "2020", "2021", "2022"};
+  // CorelDRAW 2023 kept major version 24; 2024 is 25.
+  static const char* names[] = {"X3",   "X4",   "X5",   "X6",   "X7",   "X8",  "2017",
+                                "2018", "2019", "2020", "2021", "2022", "2024", "2025"};
   int v = std::stoi(version);
-  if (v < 13 || v > 24) throw std::runtime_error("no CorelDRAW version " + version);
+  if (v < 13 || v >= 13 + static_cast<int>(std::size(names))) throw std::runtime_error("no CorelDRAW version " + version);
   return names[v - 13];
 }
 

@@ -34,7 +34,7 @@ struct Illustrator {
 };
 
 struct Corel {
-  std::string version;         // "13" (X3) to "24" (2022)
+  std::string version;         // "13" (X3) to "24" (2022 and 2023), "25" (2024), "26" (2025)
   Bits bits = Bits::B64;
   bool designer = false;       // registered as Corel DESIGNER instead of CorelDRAW
   std::string folder;          // relative to the root; empty: "Program Files[ (x86)]\Corel\CorelDRAW Graphics Suite X6"

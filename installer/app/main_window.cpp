@@ -9,6 +9,7 @@
 #include "controls.h"
 #include "error_box.h"
 #include "host_detection.h"
+#include "host_routines.h"
 #include "host_versions.h"
 #include "version_text.h"
 
@@ -34,13 +35,14 @@ constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKF
 
 // The outer size of the form for its design client area at dpi, kept within the size limits.
 SIZE DesignWindowSize(int dpi) {
-  RECT r{0, 0, Scaled(kClientWidth + 2 * kBorderWidth, dpi), Scaled(kClientHeight + 2 * kBorderWidth, dpi)};
+  const FormSize& form = MainWindowSize();
+  RECT r{0, 0, Scaled(form.clientWidth + 2 * kBorderWidth, dpi), Scaled(form.clientHeight + 2 * kBorderWidth, dpi)};
   AdjustWindowRectEx(&r, kFormStyle, FALSE, 0);
   SIZE size{r.right - r.left, r.bottom - r.top};
-  if (size.cx < Scaled(kMinWidth, dpi)) size.cx = Scaled(kMinWidth, dpi);
-  if (size.cy < Scaled(kMinHeight, dpi)) size.cy = Scaled(kMinHeight, dpi);
-  if (size.cx > Scaled(kMaxWidth, dpi)) size.cx = Scaled(kMaxWidth, dpi);
-  if (size.cy > Scaled(kMaxHeight, dpi)) size.cy = Scaled(kMaxHeight, dpi);
+  if (size.cx < Scaled(form.minWidth, dpi)) size.cx = Scaled(form.minWidth, dpi);
+  if (size.cy < Scaled(form.minHeight, dpi)) size.cy = Scaled(form.minHeight, dpi);
+  if (size.cx > Scaled(form.maxWidth, dpi)) size.cx = Scaled(form.maxWidth, dpi);
+  if (size.cy > Scaled(form.maxHeight, dpi)) size.cy = Scaled(form.maxHeight, dpi);
   return size;
 }
 
@@ -184,12 +186,7 @@ void TPluginForm::FormCreate() {
 
 void TPluginForm::DetectHosts() {
   for (const HostVersion& host : HostVersions()) {
-    bool found = false;
-    switch (host.family) {
-      case HostFamily::Illustrator: found = IsIllustratorInstalled(std::string(host.version) + host.suffix); break;
-      case HostFamily::IllustratorCC: found = DetectIllustratorCC(); break;
-      case HostFamily::Corel: found = IsCorelInstalled(host.version); break;
-    }
+    const bool found = RoutinesOf(host).detect(host);
     SetFound(host.palette.name, found);
     SetFound(host.plugin.name, found);
   }
@@ -292,8 +289,9 @@ LRESULT TPluginForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETMINMAXINFO: {
       auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
-      limits->ptMinTrackSize = {Scaled(kMinWidth, dpi_), Scaled(kMinHeight, dpi_)};
-      limits->ptMaxTrackSize = {Scaled(kMaxWidth, dpi_), Scaled(kMaxHeight, dpi_)};
+      const FormSize& form = MainWindowSize();
+      limits->ptMinTrackSize = {Scaled(form.minWidth, dpi_), Scaled(form.minHeight, dpi_)};
+      limits->ptMaxTrackSize = {Scaled(form.maxWidth, dpi_), Scaled(form.maxHeight, dpi_)};
       return 0;
     }
     case WM_DPICHANGED: {

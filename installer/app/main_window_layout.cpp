@@ -1,7 +1,10 @@
 // The main window's controls, in the terms of its layout table.
 #include "main_window_layout.h"
 
+#include <algorithm>
 #include <iterator>
+#include <map>
+#include <string_view>
 #include <vector>
 
 #include "host_versions.h"
@@ -17,15 +20,15 @@ using orvan::ui::kSmallFont;
 
 namespace {
 
-using orvan::installer::HostBox;
-using orvan::installer::HostPage;
-using orvan::installer::HostVersion;
-
 // The fixed controls; the host versions' check boxes come from their table.
 // Plug-in boxes: columns at 15 and 184; palette boxes: columns at 13 and 175; rows 24 pixels apart from 32.
 constexpr int kCxLeft = 15, kCxRight = 184, kPalLeft = 13, kPalRight = 175;
-constexpr int Row(int n) { return 32 + 24 * (n - 1); }
+constexpr int kRowPitch = 24;
+constexpr int Row(int n) { return 32 + kRowPitch * (n - 1); }
 constexpr int kBoxWidth = 160, kBoxHeight = 17;
+
+// The form as designed, before its groups grow.
+constexpr FormSize kDesignSize{397, 517, 424, 567, 530, 709};
 
 const ControlRow kControls[] = {
     // name              kind      parent        x    y    w    h    caption
@@ -53,41 +56,83 @@ const ControlRow kControls[] = {
 };
 
 // The groups of the pages "Cutrix Plug-in" and "Palette", each filled with its boxes from the host-version
-// table, and the page "Installation Report" after them.
+// table and sized for the rows of boxes the design gave it; on each page they stand in this order, top down.
 struct BoxGroup {
   ControlRow row;
   HostPage page;
   bool corel;
+  int designRows;
 };
 const BoxGroup kGroups[] = {
-    {{"gbCxAdobe",       Group,    "tpCutrix",   8,  16, 368, 213, "Adobe Illustrator"}, HostPage::Plugin, false},
-    {{"gbCxCorel",       Group,    "tpCutrix",   8, 243, 368, 182, "CorelDRAW"}, HostPage::Plugin, true},
-    {{"GroupBox1",       Group,    "tpPalette",  7,  17, 369, 163, "Adobe Illustrator"}, HostPage::Palette, false},
-    {{"GroupBox2",       Group,    "tpPalette",  7, 186, 369, 192, "CorelDRAW"}, HostPage::Palette, true},
+    {{"gbCxAdobe",       Group,    "tpCutrix",   8,  16, 368, 213, "Adobe Illustrator"}, HostPage::Plugin, false, 7},
+    {{"gbCxCorel",       Group,    "tpCutrix",   8, 243, 368, 182, "CorelDRAW"}, HostPage::Plugin, true, 6},
+    {{"GroupBox1",       Group,    "tpPalette",  7,  17, 369, 163, "Adobe Illustrator"}, HostPage::Palette, false, 5},
+    {{"GroupBox2",       Group,    "tpPalette",  7, 186, 369, 192, "CorelDRAW"}, HostPage::Palette, true, 6},
 };
 const ControlRow kReport{"mReport", Memo, "tpReport", 8, 8, 369, 430, ""};
 
-std::vector<ControlRow> AllControls() {
-  std::vector<ControlRow> rows(std::begin(kControls), std::end(kControls));
+bool InGroup(const HostVersion& host, const BoxGroup& group) {
+  return BoxOn(host, group.page).name && IsCorel(host) == group.corel;
+}
+
+// The height a group grows by: one row's height for each row of boxes beyond its design's rows.
+int Growth(const BoxGroup& group) {
+  int rows = 0;
+  for (const HostVersion& host : HostVersions())
+    if (InGroup(host, group)) rows = std::max(rows, BoxOn(host, group.page).row);
+  return kRowPitch * std::max(0, rows - group.designRows);
+}
+
+struct Layout {
+  std::vector<ControlRow> rows;
+  FormSize size;
+};
+
+Layout MakeLayout() {
+  std::vector<ControlRow> groups;
+  std::map<std::string_view, int> pageGrowth;  // a grown group pushes the groups below it down
   for (const BoxGroup& group : kGroups) {
-    rows.push_back(group.row);
+    ControlRow row = group.row;
+    int& grown = pageGrowth[row.parent];
+    row.y += grown;
+    row.height += Growth(group);
+    grown += Growth(group);
+    groups.push_back(row);
     for (const HostVersion& host : HostVersions()) {
+      if (!InGroup(host, group)) continue;
       const HostBox& box = BoxOn(host, group.page);
-      if (!box.name || IsCorel(host) != group.corel) continue;
       const bool plugin = group.page == HostPage::Plugin;
       const int x = plugin ? (box.column ? kCxRight : kCxLeft) : (box.column ? kPalRight : kPalLeft);
-      rows.push_back({box.name, Check, group.row.name, x, Row(box.row), kBoxWidth, kBoxHeight, host.caption});
+      groups.push_back({box.name, Check, row.name, x, Row(box.row), kBoxWidth, kBoxHeight, host.caption});
     }
   }
-  rows.push_back(kReport);
-  return rows;
+  // The notebook, its pages and the report grow with the tallest page; the button below moves down.
+  int growth = 0;
+  for (const auto& [page, grown] : pageGrowth) growth = std::max(growth, grown);
+  Layout layout{{std::begin(kControls), std::end(kControls)}, kDesignSize};
+  for (ControlRow& row : layout.rows) {
+    if (row.name == std::string_view("tnMain")) row.height += growth;
+    if (row.name == std::string_view("bntFullInstall")) row.y += growth;
+  }
+  layout.rows.insert(layout.rows.end(), groups.begin(), groups.end());
+  ControlRow report = kReport;
+  report.height += growth;
+  layout.rows.push_back(report);
+  layout.size.clientHeight += growth;
+  layout.size.minHeight += growth;
+  layout.size.maxHeight += growth;
+  return layout;
+}
+
+const Layout& TheLayout() {
+  static const Layout layout = MakeLayout();
+  return layout;
 }
 
 }  // namespace
 
-std::span<const ControlRow> MainWindowControls() {
-  static const std::vector<ControlRow> rows = AllControls();
-  return rows;
-}
+std::span<const ControlRow> MainWindowControls() { return TheLayout().rows; }
+
+const FormSize& MainWindowSize() { return TheLayout().size; }
 
 }  // namespace orvan::installer

@@ -1,5 +1,6 @@
 // The main window's layout as data: every control with its kind, parent, position and size (pixels at 96 dots
-// per inch, relative to the parent) and caption; the check boxes are those of the host-version table.
+// per inch, relative to the parent) and caption; the check boxes are those of the host-version table, and their
+// group boxes, pages and the form grow by one row's height for each row of boxes the design did not have.
 #pragma once
 #include <span>
 
@@ -19,11 +20,16 @@ struct ControlRow {
 // Every control of the form, parents before their children.
 std::span<const ControlRow> MainWindowControls();
 
-// Design sizes of the form: client area inside the border, border width and the outer size limits.
-inline constexpr int kClientWidth = 397;
-inline constexpr int kClientHeight = 517;
+// The form's size in pixels at 96 dots per inch: its client area inside the border, and its outer size limits.
+struct FormSize {
+  int clientWidth, clientHeight;
+  int minWidth, minHeight;
+  int maxWidth, maxHeight;
+};
+
+// The design's size, grown by the height that the host-version table's boxes need beyond the design's rows.
+const FormSize& MainWindowSize();
+
 inline constexpr int kBorderWidth = 8;
-inline constexpr int kMinWidth = 424, kMinHeight = 567;
-inline constexpr int kMaxWidth = 530, kMaxHeight = 709;
 
 }  // namespace orvan::installer

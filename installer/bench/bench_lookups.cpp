@@ -13,6 +13,7 @@
 #include "registry_sandbox.h"
 #include "utils.h"
 
+using namespace orvan::installer;
 using orvan::test::FolderTree;
 using orvan::test::RegistrySandbox;
 

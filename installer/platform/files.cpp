@@ -1,7 +1,7 @@
 // File-system seam of the installer.
 #include "files.h"
 
-namespace files {
+namespace orvan::installer::files {
 
 namespace {
 
@@ -92,4 +92,4 @@ bool folderId(const std::string& path, FolderId& id) {
   return true;
 }
 
-}  // namespace files
+}  // namespace orvan::installer::files

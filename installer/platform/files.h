@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace files {
+namespace orvan::installer::files {
 
 // Changes the process's current directory; an empty path never succeeds.
 bool setCurrentDir(const std::string& path);
@@ -52,4 +52,4 @@ struct FolderId {
 };
 bool folderId(const std::string& path, FolderId& id);
 
-}  // namespace files
+}  // namespace orvan::installer::files

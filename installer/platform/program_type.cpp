@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-namespace programs {
+namespace orvan::installer::programs {
 
 bool programType(const std::string& path, unsigned long& type) {
   DWORD answer = 0;
@@ -24,4 +24,4 @@ bool isWow64Process() {
   return isWow64(GetCurrentProcess(), &wow64) && wow64;
 }
 
-}  // namespace programs
+}  // namespace orvan::installer::programs

@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-namespace programs {
+namespace orvan::installer::programs {
 
 // Windows' program type of the file (SCS_32BIT_BINARY 0, SCS_64BIT_BINARY 6, ...); false when the file
 // does not exist or is no program.
@@ -13,4 +13,4 @@ constexpr unsigned long kWindows64 = 6;  // SCS_64BIT_BINARY
 // Whether this process is a 32-bit program on 64-bit Windows; false where the system cannot say.
 bool isWow64Process();
 
-}  // namespace programs
+}  // namespace orvan::installer::programs

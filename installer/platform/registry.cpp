@@ -1,7 +1,7 @@
 // Registry seam of the installer.
 #include "registry.h"
 
-namespace reg {
+namespace orvan::installer::reg {
 namespace {
 
 // RegOpenKeyEx takes paths relative to the root without the leading backslash the callers write.
@@ -70,4 +70,4 @@ bool keyExists(HKEY root, const std::string& path, REGSAM mask) {
                                                         KEY_ENUMERATE_SUB_KEYS | viewFlags));
 }
 
-}  // namespace reg
+}  // namespace orvan::installer::reg

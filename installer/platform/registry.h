@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace reg {
+namespace orvan::installer::reg {
 
 constexpr REGSAM kFull = KEY_ALL_ACCESS;                      // 0xF003F, the process's own view
 constexpr REGSAM kFull64 = KEY_ALL_ACCESS | KEY_WOW64_64KEY;  // 0xF013F
@@ -39,4 +39,4 @@ private:
 // The key opens for reading its values and subkeys (0x20009), keeping the view flags of mask.
 bool keyExists(HKEY root, const std::string& path, REGSAM mask);
 
-}  // namespace reg
+}  // namespace orvan::installer::reg

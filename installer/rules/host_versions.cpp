@@ -29,6 +29,9 @@ const HostVersion kHostVersions[] = {
     {Corel,         "CorelDRAW 2020",          "22", "",   {"cbCxCorel2020", 1, 4},     {"cbPalCorel2020", 1, 4}},
     {Corel,         "CorelDRAW 2021",          "23", "",   {"cbCxCorel2021", 1, 5},     {"cbPalCorel2021", 1, 5}},
     {Corel,         "CorelDRAW 2022",          "24", "",   {"cbCxCorel2022", 1, 6},     {"cbPalCorel2022", 1, 6}},
+    // CorelDRAW 2023 kept major version 24: the 2022 row serves it.
+    {Corel,         "CorelDRAW 2024",          "25", "",   {"cbCxCorel2024", 0, 7},     {"cbPalCorel2024", 0, 5}},
+    {Corel,         "CorelDRAW 2025",          "26", "",   {"cbCxCorel2025", 1, 7},     {"cbPalCorel2025", 0, 6}},
 };
 
 }  // namespace

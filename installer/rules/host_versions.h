@@ -1,16 +1,19 @@
 // The one table of host versions the installer offers: from it the window lays out its check boxes,
-// detection ticks them and the installation pass calls the routines. Adding a version is one row here.
+// detection ticks them and the installation pass calls the routines. Adding a version is one row here;
+// its group grows by itself when the row opens a new row of boxes.
 #pragma once
 #include <span>
 
 namespace orvan::installer {
 
-// Which detection and which routines stand behind a row.
+// Which host a row is, and so which group box holds its boxes, which sections of the installation pass
+// install it, and which detection and routines serve it (bound to the family where the routines live).
 enum class HostFamily {
   Illustrator,    // one version by its registry key (version and suffix)
   IllustratorCC,  // every detected CC version at once
-  Corel,
+  Corel,          // one version by its CorelDRAW or Corel DESIGNER key
 };
+inline constexpr int kHostFamilyCount = 3;
 
 // A check box on one page: its component name, its column (0 or 1) and row (from 1) in its group.
 // A null name: the version has no box on that page.
@@ -35,7 +38,7 @@ inline const HostBox& BoxOn(const HostVersion& host, HostPage page) {
 }
 inline bool IsCorel(const HostVersion& host) { return host.family == HostFamily::Corel; }
 
-// Illustrator CS to CS6, Illustrator CC, CorelDRAW X3 to 2022: the order of the boxes, of detection and
+// Illustrator CS to CS6, Illustrator CC, CorelDRAW X3 to 2025: the order of the boxes, of detection and
 // of the routine calls within a section.
 std::span<const HostVersion> HostVersions();
 

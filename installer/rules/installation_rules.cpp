@@ -5,6 +5,8 @@
 #include <charconv>
 #include <optional>
 
+namespace orvan::installer {
+
 namespace {
 
 std::string Lower(std::string text) {
@@ -97,3 +99,5 @@ std::string PluginTwinOf32BitRoot(const std::string& root, int version) {
 std::string PaletteTwinOf64BitRoot(const std::string& root) {
   return TwinFolder(root, {{"Program Files", "Program Files (x86)"}, {" (64 Bit)", ""}});
 }
+
+}  // namespace orvan::installer

@@ -6,6 +6,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace orvan::installer {
+
 // The integer value of a version text; 0 when it is no number.
 int VersionNumber(const std::string& version);
 
@@ -44,3 +46,5 @@ std::string TwinFolder(const std::string& root, std::initializer_list<Renaming> 
 std::string PluginTwinOf64BitRoot(const std::string& root, int version);
 std::string PluginTwinOf32BitRoot(const std::string& root, int version);
 std::string PaletteTwinOf64BitRoot(const std::string& root);
+
+}  // namespace orvan::installer

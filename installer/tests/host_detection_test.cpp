@@ -7,6 +7,7 @@
 #include "host_detection.h"
 #include "registry_sandbox.h"
 
+using namespace orvan::installer;
 using orvan::test::FolderTree;
 using orvan::test::RegistrySandbox;
 using orvan::test::RegView;

@@ -1,4 +1,4 @@
-// A full installation on a workstation with 6 Illustrator and 12 CorelDRAW versions, against copying the
+// A full installation on a workstation with 6 Illustrator and 14 CorelDRAW versions, against copying the
 // same files with CopyFileA in a plain loop. Prints both times and their ratio.
 #include <windows.h>
 
@@ -12,9 +12,10 @@
 #include "host_detection.h"
 #include "installation_pass.h"
 #include "platform/files.h"
-#include "program_folder.h"
+#include "routines/program_folder.h"
 #include "workstation.h"
 
+using namespace orvan::installer;
 namespace ws = orvan::workstation;
 
 namespace {
@@ -47,7 +48,7 @@ ws::Description Workstation() {
   ai("22", ws::Bits::B64, false);
   ai("23", ws::Bits::B64, true);
   ai("24", ws::Bits::B64, false);
-  for (int v = 13; v <= 24; ++v) {
+  for (int v = 13; v <= 26; ++v) {
     ws::Corel c;
     c.version = std::to_string(v);
     c.bits = v < 19 ? ws::Bits::B32 : ws::Bits::B64;
@@ -100,7 +101,7 @@ int main() {
       for (const auto& [from, to] : copies) CopyFileA(from.c_str(), to.c_str(), FALSE);
     }, rounds);
     bool failed = form.memo.Text().find("FAILED") != std::string::npos;
-    std::printf("full installation: 6 Illustrator + 12 CorelDRAW versions, %zu distinct files%s\n", copies.size(),
+    std::printf("full installation: 6 Illustrator + 14 CorelDRAW versions, %zu distinct files%s\n", copies.size(),
                 failed ? " (the report holds FAILED lines!)" : "");
     std::printf("  installation pass  %8.1f ms\n", pass);
     std::printf("  CopyFileA loop     %8.1f ms\n", plain);

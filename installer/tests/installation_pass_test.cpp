@@ -7,7 +7,9 @@
 #include "host_detection.h"
 #include "installation_pass.h"
 #include "installation_scenario.h"
+#include "simulated_illustrator.h"
 
+using namespace orvan::installer;
 using namespace installation_test;
 using ws::Bits;
 
@@ -35,6 +37,18 @@ ws::Description SampleWorkstation() {
   return d;
 }
 
+// 64-bit Illustrators of these versions, each with the simulated Illustrator as its program, and the real 64-bit
+// CC2018 edition in the program folder.
+ws::Description SimulatedIllustrators(const std::vector<std::string>& versions) {
+  ws::Description d;
+  for (const std::string& version : versions) {
+    d.illustrators.push_back(Ai(version, Bits::B64));
+    d.illustrators.back().files = {SimulatedIllustratorProgram()};
+  }
+  d.program.files = {RealCC2018Edition64()};
+  return d;
+}
+
 const std::set<std::string> kSampleBoxes = {
     "cbCxAdobeCS5_1", "cbCxAdobeCC", "cbCxCorel16", "cbCxCorel2022",
     "cbPalAdobeCS5_1", "cbPalAdobeCC", "cbPalCorel16", "cbPalCorel2022"};
@@ -49,18 +63,32 @@ struct PassCase {
   const char* sender;
   std::set<std::string> ticked;
   std::vector<std::string> report;
+  ws::Description (*workstation)() = SampleWorkstation;  // each with an Illustrator CC, which the test detects first
+  std::vector<FileCheck> files = {};
+  // Each Illustrator's program, the simulated Illustrator, draws the frame with the edition copied into it.
+  bool illustratorsDraw = false;
 };
 
 class Pass : public testing::TestWithParam<PassCase> {};
 
 TEST_P(Pass, WritesTheTickedSectionsInOrder) {
   const PassCase& c = GetParam();
-  Station station(SampleWorkstation());
+  Station station(c.workstation());
   ASSERT_TRUE(DetectIllustratorCC());
   FakeForm form(c.ticked);
   bntFullInstallClick(form, c.sender);
   EXPECT_EQ(form.memo.Text(), Report(c.report, *station));
   EXPECT_EQ(form.pages, std::vector<std::string>{"Installation Report"});
+  ExpectFiles(c.files, *station);
+  if (!c.illustratorsDraw) return;
+  for (const ws::IllustratorPlace& ai : station->illustrators()) {
+    const Drawing drawing =
+        DrawWithBothCommands(ai.exe, ai.root + "\\Plug-ins\\Illustrator Filters\\MarkwellCC2018.aip");
+    EXPECT_EQ(drawing.trouble, "") << "Illustrator " << ai.version;
+    EXPECT_EQ(drawing.results, (std::vector<int>{0, 0})) << "Illustrator " << ai.version;
+    EXPECT_EQ(drawing.marks, 4u) << "Illustrator " << ai.version;
+    EXPECT_EQ(drawing.squares, 4u) << "Illustrator " << ai.version;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sections, Pass, testing::Values(
@@ -85,7 +113,35 @@ INSTANTIATE_TEST_SUITE_P(Sections, Pass, testing::Values(
               kHeaderC, "\tAdobe Illustrator 15.1 -> OK", "\tAdobe Illustrator 15.1 -> OK",
               "\tAdobe Illustrator 23 -> OK", "\tAdobe Illustrator 23 -> OK", "",
               kHeaderD, "\t\tCorelDRAW 16(32bit) -> OK", "\tCorelDRAW 16 -> OK",
-              "\t\tCorelDRAW 24(64bit) -> OK", "\tCorelDRAW 24 -> OK", ""}}),
+              "\t\tCorelDRAW 24(64bit) -> OK", "\tCorelDRAW 24 -> OK", ""}},
+    PassCase{"illustrator_2026_alone", "btnInstallCx", {"cbCxAdobeCC"},
+             {kHeaderA, "\tAdobe Illustrator 30 -> OK", ""},
+             [] { return SimulatedIllustrators({"30"}); }, {}, true},
+    PassCase{"illustrator_2025_and_2026", "bntFullInstall", {"cbCxAdobeCC", "cbPalAdobeCC"},
+             {kHeaderA, "\tAdobe Illustrator 29 -> OK", "\tAdobe Illustrator 30 -> OK", "",
+              kHeaderC, "\tAdobe Illustrator 29 -> OK", "\tAdobe Illustrator 29 -> OK",
+              "\tAdobe Illustrator 30 -> OK", "\tAdobe Illustrator 30 -> OK", ""},
+             [] { return SimulatedIllustrators({"29", "30"}); },
+             {{"{ai}\\Presets\\en_US\\Swatches\\Web\\Q_series.ase", "Adobe\\Q_series.ase"},
+              {"{ai2}\\Presets\\en_US\\Swatches\\Web\\Q_series_CutContour.ase", "Adobe\\Q_series_CutContour.ase"}},
+             true},
+    PassCase{"illustrator_cc_2019_and_2026", "btnInstallCx", {"cbCxAdobeCC"},
+             {kHeaderA, "\tAdobe Illustrator 23 -> OK", "\tAdobe Illustrator 30 -> OK", ""},
+             [] { return SimulatedIllustrators({"23", "30"}); }, {}, true},
+    PassCase{"corel_2024_and_2025_on_both_pages", "bntFullInstall",
+             {"cbCxCorel2024", "cbCxCorel2025", "cbPalCorel2024", "cbPalCorel2025"},
+             {kHeaderB, "\t\tCorelDRAW 25(64bit) -> OK", "\tCorelDRAW 25 -> OK",
+              "\t\tCorelDRAW 26(64bit) -> OK", "\tCorelDRAW 26 -> OK", "",
+              kHeaderD, "\t\tCorelDRAW 25(64bit) -> OK", "\tCorelDRAW 25 -> OK",
+              "\t\tCorelDRAW 26(64bit) -> OK", "\tCorelDRAW 26 -> OK", ""},
+             [] {
+               ws::Description d;
+               d.illustrators = {Ai("23", Bits::B64)};
+               d.corels = {Draw("25", Bits::B64), Draw("26", Bits::B64)};
+               return d;
+             },
+             {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"},
+              {"{draw2}\\Draw\\Plugins64\\cutrix_16.ico", "Corel\\plugin\\cutrix_16.ico"}}}),
     [](const testing::TestParamInfo<PassCase>& info) { return std::string(info.param.name); });
 
 TEST(PassOnEmptyMachine, EveryBoxCallsItsRoutineInTableOrder) {
@@ -96,7 +152,8 @@ TEST(PassOnEmptyMachine, EveryBoxCallsItsRoutineInTableOrder) {
     all.insert(std::string("cbCxAdobeCS") + v);
     all.insert(std::string("cbPalAdobeCS") + v);  // "cbPalAdobeCS" names no box on the palette page
   }
-  for (const char* v : {"13", "14", "15", "16", "17", "18", "2017", "2018", "2019", "2020", "2021", "2022"}) {
+  for (const char* v :
+       {"13", "14", "15", "16", "17", "18", "2017", "2018", "2019", "2020", "2021", "2022", "2024", "2025"}) {
     all.insert(std::string("cbCxCorel") + v);
     all.insert(std::string("cbPalCorel") + v);
   }
@@ -111,7 +168,7 @@ TEST(PassOnEmptyMachine, EveryBoxCallsItsRoutineInTableOrder) {
     for (const auto& line : noRoot(name)) expected.push_back(line);
   expected.push_back("");
   expected.push_back(kHeaderB);
-  for (int v = 13; v <= 24; ++v) {
+  for (int v = 13; v <= 26; ++v) {
     expected.push_back("\tCorelDRAW " + std::to_string(v) + " -> FAILED");
     expected.push_back("\tERROR: Could not find/acces root");
   }
@@ -122,7 +179,7 @@ TEST(PassOnEmptyMachine, EveryBoxCallsItsRoutineInTableOrder) {
       for (const auto& line : noRoot(name)) expected.push_back(line);
   expected.push_back("");
   expected.push_back(kHeaderD);
-  for (int v = 15; v <= 24; ++v) {
+  for (int v = 15; v <= 26; ++v) {
     expected.push_back("CorelDRAW " + std::to_string(v) + " -> FAILED");
     expected.push_back("\tERROR: Could not find registry root");
   }

@@ -7,10 +7,11 @@
 
 #include "folder_tree.h"
 #include "host_detection.h"
-#include "host_installation.h"
+#include "routines/host_installation.h"
 #include "installation_scenario.h"
 #include "other_process_lock.h"
 
+using namespace orvan::installer;
 using namespace installation_test;
 using ws::Bits;
 
@@ -293,6 +294,25 @@ INSTANTIATE_TEST_SUITE_P(CorelPlugin, Installation, testing::Values(
           {"{draw}\\Draw\\Plugins\\cutrix_16.ico", "Corel\\plugin\\cutrix_16.ico"},
           {"{draw2}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"},
           {"{draw2}\\Draw\\Plugins64\\cutout_16.ico", "Corel\\plugin\\cutout_16.ico"}}},
+    Case{"2025_64bit_only",
+         [](ws::Description& d) { d.corels = {Draw("26", Bits::B64)}; },
+         CorelPlugin("26"),
+         {"\t\tCorelDRAW 26(64bit) -> OK", "\tCorelDRAW 26 -> OK"},
+         {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"},
+          {"{draw}\\Draw\\Plugins64\\template_St.ico", "Corel\\plugin\\template_St.ico"},
+          {"{draw}\\Draw\\Plugins\\Tablebar.cpg", ""}}},
+    Case{"2024_both_editions",
+         [](ws::Description& d) { d.corels = {Draw("25", Bits::B32), Draw("25", Bits::B64)}; },
+         CorelPlugin("25"),
+         {"\t\tCorelDRAW 25(32bit) -> OK", "\t\tCorelDRAW 25(64bit) -> OK", "\tCorelDRAW 25 -> OK"},
+         {{"{draw}\\Draw\\Plugins\\Tablebar.cpg", "Corel\\plugin\\Win32\\Tablebar.cpg"},
+          {"{draw2}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"}}},
+    Case{"2024_beside_2025_only_into_its_own_folder",
+         [](ws::Description& d) { d.corels = {Draw("25", Bits::B64), Draw("26", Bits::B64)}; },
+         CorelPlugin("25"),
+         {"\t\tCorelDRAW 25(64bit) -> OK", "\tCorelDRAW 25 -> OK"},
+         {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"},
+          {"{draw2}\\Draw\\Plugins64\\Tablebar.cpg", ""}}},
     Case{"X6_32bit_only",
          [](ws::Description& d) { d.corels = {Draw("16", Bits::B32)}; },
          CorelPlugin("16"),
@@ -306,6 +326,14 @@ INSTANTIATE_TEST_SUITE_P(CorelPlugin, Installation, testing::Values(
          },
          CorelPlugin("24"),
          {"\t\tCorelDRAW 24(64bit) -> OK", "\tCorelDRAW 24 -> OK"},
+         {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"}}},
+    Case{"Corel_DESIGNER_2025_key",
+         [](ws::Description& d) {
+           d.corels = {Draw("26", Bits::B64)};
+           d.corels[0].designer = true;
+         },
+         CorelPlugin("26"),
+         {"\t\tCorelDRAW 26(64bit) -> OK", "\tCorelDRAW 26 -> OK"},
          {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"}}},
     Case{"not_registered",
          [](ws::Description& d) { d.corels = {Draw("22", Bits::B64)}; },
@@ -374,6 +402,19 @@ INSTANTIATE_TEST_SUITE_P(CorelPalette, Installation, testing::Values(
          CorelPalette("20"),
          {"\t\tCorelDRAW 20(32bit) -> OK", "\t\tCorelDRAW 20(64bit) -> OK", "\tCorelDRAW 20 -> OK"},
          {{"{draw2}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"}}},
+    Case{"2025_same_lines_as_the_plugin_page",
+         [](ws::Description& d) { d.corels = {Draw("26", Bits::B64)}; },
+         CorelPalette("26"),
+         {"\t\tCorelDRAW 26(64bit) -> OK", "\tCorelDRAW 26 -> OK"},
+         {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", "Corel\\plugin\\x64\\Tablebar.cpg"}}},
+    Case{"2024_without_ConfigDir",
+         [](ws::Description& d) {
+           d.corels = {Draw("25", Bits::B64)};
+           d.corels[0].configDir = false;
+         },
+         CorelPalette("25"),
+         {"\tCorelDRAW 25 -> FAILED", "\tERROR: Could not find/acces root 1"},
+         {{"{draw}\\Draw\\Plugins64\\Tablebar.cpg", ""}}},
     Case{"without_registry_key_the_untabbed_line",
          [](ws::Description& d) { d.corels = {Draw("22", Bits::B64)}; },
          CorelPalette("21"),

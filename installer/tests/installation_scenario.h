@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "file_content.h"
-#include "program_folder.h"
+#include "routines/program_folder.h"
 #include "report_memo.h"
 #include "with_code.h"
 #include "workstation.h"
@@ -15,6 +15,9 @@
 namespace installation_test {
 
 namespace ws = orvan::workstation;
+using orvan::installer::ProgramFolderOverride;
+using orvan::installer::ReportMemo;
+using orvan::installer::TextMemo;
 
 // {pf} program folder (with backslash), {ai} and {twin} the first Illustrator's roots, {ai2} the second's,
 // {draw} and {draw2} the first and second CorelDRAW's roots.

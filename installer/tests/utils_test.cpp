@@ -11,6 +11,7 @@
 #include "utils.h"
 #include "with_code.h"
 
+using namespace orvan::installer;
 using orvan::test::FolderTree;
 using orvan::test::OtherProcessLock;
 using installation_test::WithCode;

@@ -73,15 +73,27 @@ private:
   std::string documentsScratch_, sharedFolder_;
 };
 
-TEST_F(CorelCommands, TemplateFromTheHomeFolderInThe32BitView) {
+struct HostVersionCase {
+  const char* name;
+  long version;
+};
+
+class CorelTemplate : public CorelCommands, public ::testing::WithParamInterface<HostVersionCase> {};
+
+TEST_P(CorelTemplate, FromTheHomeFolderInThe32BitView) {
   const std::string home = Home(RegView::Bits32, "Homedir");
-  const json dump = station.run({"--event", "command:LoadNewTemplate"});
+  const json dump = station.run({"--version", std::to_string(GetParam().version), "--event", "command:LoadNewTemplate"});
   EXPECT_EQ(dump["documentsFromTemplates"], json({home + "\\Templates\\Orvan_Q_Series.cdt"}));
   ASSERT_EQ(dump["documents"].size(), 1u);
   EXPECT_EQ(dump["documents"][0]["template"], home + "\\Templates\\Orvan_Q_Series.cdt");
   EXPECT_EQ(dump["documents"][0]["pages"][0]["layers"][0]["shapes"].size(), 1u) << "graphics included";
   EXPECT_TRUE(dump["dialogs"].empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, CorelTemplate,
+                         ::testing::Values(HostVersionCase{"V2022", 24}, HostVersionCase{"V2024", 25},
+                                           HostVersionCase{"V2025", 26}),
+                         CaseName());
 
 struct NotInstalledCase {
   const char* name;
@@ -157,6 +169,7 @@ struct PdfCase {
   std::string typed;     // relative to the tree; "cancel" to cancel
   std::string written;   // relative to the tree; "" when nothing is written
   bool existing;
+  long version = 24;     // the host's major version
 };
 
 class CorelPublishPdf : public CorelCommands, public ::testing::WithParamInterface<PdfCase> {};
@@ -165,8 +178,9 @@ TEST_P(CorelPublishPdf, WritesWhatTheUserChose) {
   const auto& c = GetParam();
   if (c.existing) station.tree().file(c.written, "old content");
   const std::string typed = c.typed == "cancel" ? c.typed : station.tree().path(c.typed);
-  const json dump = station.run({"--doc", station.artwork(Artwork({Rectangle(20, 20, 100, 50)})), "--save-as", typed,
-                                 "--event", "command:PublishToPDF"});
+  const json dump = station.run({"--version", std::to_string(c.version), "--doc",
+                                 station.artwork(Artwork({Rectangle(20, 20, 100, 50)})), "--save-as", typed, "--event",
+                                 "command:PublishToPDF"});
   ASSERT_EQ(dump["dialogs"].size(), 1u) << dump["dialogs"].dump();
   const json& dialog = dump["dialogs"][0];
   EXPECT_EQ(dialog["caption"], "Publish to PDF");
@@ -196,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(Names, CorelPublishPdf,
                          ::testing::Values(PdfCase{"Cancel", "cancel", "", false},
                                            PdfCase{"TypedWithoutExtension", "proof", "proof.pdf", false},
                                            PdfCase{"NewFileWithExtension", "new.pdf", "new.pdf", false},
-                                           PdfCase{"ExistingFileReplacedWithoutQuestion", "old.pdf", "old.pdf", true}),
+                                           PdfCase{"ExistingFileReplacedWithoutQuestion", "old.pdf", "old.pdf", true},
+                                           PdfCase{"TypedWithoutExtensionIn2024", "proof", "proof.pdf", false, 25},
+                                           PdfCase{"NewFileWithExtensionIn2025", "new.pdf", "new.pdf", false, 26}),
                          CaseName());
 
 // A document command chosen while no document is open (the host asked for its state before the
@@ -293,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Products, CorelPaletteCopies,
                                            PaletteCopyCase{"V2017", "CorelDRAW", 19}),
                          CaseName());
 
-// The versions at the edges of the copy range open the files where they lie, or nothing at all.
+// The versions at the edges of the copy range, and the newest, open the files where they lie, or nothing at all.
 struct PaletteSourceCase {
   const char* name;
   long version;
@@ -314,7 +330,8 @@ TEST_P(CorelPaletteSource, OpensWhereTheVersionKeepsThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, CorelPaletteSource,
-                         ::testing::Values(PaletteSourceCase{"X3", 13, false}, PaletteSourceCase{"V2018", 20, true}),
+                         ::testing::Values(PaletteSourceCase{"X3", 13, false}, PaletteSourceCase{"V2018", 20, true},
+                                           PaletteSourceCase{"V2024", 25, true}, PaletteSourceCase{"V2025", 26, true}),
                          CaseName());
 
 enum class PaletteSetup { NoMyPalettesValue, NoPaletteFolder, SecondFileMissing, HomeKeyWithoutValue };

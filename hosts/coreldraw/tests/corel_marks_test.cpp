@@ -35,8 +35,8 @@ void ExpectPoints(std::vector<Point> actual, std::vector<Point> expected) {
   }
 }
 
-json RunMarks(CorelStation& station, const json& artwork, std::vector<std::string> commands) {
-  std::vector<std::string> args = {"--doc", station.artwork(artwork)};
+json RunMarks(CorelStation& station, const json& artwork, std::vector<std::string> commands, long version = 24) {
+  std::vector<std::string> args = {"--version", std::to_string(version), "--doc", station.artwork(artwork)};
   for (const auto& c : commands) args.insert(args.end(), {"--event", "command:" + c});
   return station.run(args);
 }
@@ -299,6 +299,7 @@ struct RepeatCase {
   const char* name;
   std::vector<std::string> commands;
   int staleRegmarkLayers;  // "Regmark" layers the page holds before the first run
+  long version = 24;       // the host's major version
 };
 
 class CorelMarkRepeats : public ::testing::TestWithParam<RepeatCase> {};
@@ -309,7 +310,7 @@ TEST_P(CorelMarkRepeats, LeaveTheMarksOfTheLastRunOnly) {
   for (int i = 0; i < GetParam().staleRegmarkLayers; ++i)
     artwork["pages"][0]["layers"].push_back(
         {{"name", "Regmark"}, {"shapes", json::array({{{"kind", "ellipse"}, {"cx", 900 + i}, {"cy", 900}, {"rx", 2.5}}})}});
-  const json dump = RunMarks(station, artwork, GetParam().commands);
+  const json dump = RunMarks(station, artwork, GetParam().commands, GetParam().version);
   EXPECT_TRUE(dump["dialogs"].empty()) << dump["dialogs"].dump();
   const std::vector<Point> frame = {{-12.5, -7.5}, {-12.5, 97.5}, {212.5, 2.5}, {212.5, 107.5}};
   int regmarkLayers = 0, squaresLayers = 0;
@@ -344,7 +345,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares"}, 0},
         RepeatCase{"PlainAfterSquares", {"SetCutrixMarkersAndSquares", "SetCutrixMarkers", "SetCutrixMarkers"}, 0},
         RepeatCase{"SquaresAfterPlain", {"SetCutrixMarkers", "SetCutrixMarkersAndSquares", "SetCutrixMarkersAndSquares"}, 0},
-        RepeatCase{"PageWithTwoRegmarkLayers", {"SetCutrixMarkers"}, 2}),
+        RepeatCase{"PageWithTwoRegmarkLayers", {"SetCutrixMarkers"}, 2},
+        RepeatCase{"SquaresAfterPlainIn2024", {"SetCutrixMarkers", "SetCutrixMarkersAndSquares"}, 0, 25},
+        RepeatCase{"PlainAfterSquaresIn2025", {"SetCutrixMarkersAndSquares", "SetCutrixMarkers"}, 0, 26}),
     CaseName());
 
 }  // namespace

@@ -169,13 +169,26 @@ TEST(CorelStart, OlderHostIsAskedUntilReadyWithRetry) {
   EXPECT_FALSE(Bar(dump, kToolbar).is_null());
 }
 
-TEST(CorelStart, HostFrom17OnIsNeverAsked) {
+// CorelDRAW versions by the name of their release, as the rows of the version tables below name them.
+struct HostVersionCase {
+  const char* name;
+  int version;
+};
+
+class CorelStartFrom17 : public ::testing::TestWithParam<HostVersionCase> {};
+
+TEST_P(CorelStartFrom17, HostIsNeverAsked) {
   CorelStation station;
-  const json dump = station.run({"--version", "17", "--not-ready", "5"});
+  const json dump = station.run({"--version", std::to_string(GetParam().version), "--not-ready", "5"});
   EXPECT_TRUE(dump["dialogs"].empty());
   EXPECT_EQ(dump["readyReads"], 0);
   EXPECT_EQ(dump["eventsAdvised"].size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, CorelStartFrom17,
+                         ::testing::Values(HostVersionCase{"X7", 17}, HostVersionCase{"V2024", 25},
+                                           HostVersionCase{"V2025", 26}),
+                         CaseName());
 
 TEST(CorelStart, CancelEndsTheStartAndTheStopStillUnregisters) {
   CorelStation station;
@@ -198,10 +211,12 @@ TEST(CorelStart, CancelEndsTheStartAndTheStopStillUnregisters) {
 // ---------------------------------------------------------------------------------------------
 // Toolbar
 
-TEST(CorelToolbar, FirstStartBuildsTheBarWithFourIconButtons) {
+class CorelFirstStart : public ::testing::TestWithParam<HostVersionCase> {};
+
+TEST_P(CorelFirstStart, BuildsTheBarWithFourIconButtons) {
   CorelStation station;
   const std::string state = station.tree().path("state.json");
-  const json dump = station.run({"--state", state, "--version", "24"});
+  const json dump = station.run({"--state", state, "--version", std::to_string(GetParam().version)});
   const json bar = Bar(dump, kToolbar);
   ASSERT_FALSE(bar.is_null());
   EXPECT_TRUE(bar["visible"]);
@@ -218,6 +233,11 @@ TEST(CorelToolbar, FirstStartBuildsTheBarWithFourIconButtons) {
   EXPECT_TRUE(dump["dialogs"].empty());
   EXPECT_EQ(dump["calls"]["Application.AddPluginCommand"], 4);
 }
+
+INSTANTIATE_TEST_SUITE_P(Versions, CorelFirstStart,
+                         ::testing::Values(HostVersionCase{"V2022", 24}, HostVersionCase{"V2024", 25},
+                                           HostVersionCase{"V2025", 26}),
+                         CaseName());
 
 TEST(CorelToolbar, LaterStartRegistersAgainWithoutNewButtons) {
   CorelStation station;

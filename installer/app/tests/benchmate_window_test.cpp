@@ -94,7 +94,7 @@ TEST_P(Detection, BoxesOfPresentVersionsAreTickedAndEnabledAndAllOthersNeither) 
   d.corels = c.corels;
   ASSERT_NE(Start(d), nullptr);
   auto boxes = CheckBoxes(form_);
-  EXPECT_EQ(boxes.size(), 20u + 17u);
+  EXPECT_EQ(boxes.size(), 22u + 19u);
   for (const auto& [path, state] : boxes) {
     bool present = c.ticked.count(path) > 0;
     EXPECT_EQ(state, (BoxState{present, present})) << path;
@@ -120,7 +120,21 @@ INSTANTIATE_TEST_SUITE_P(
                       {},
                       {"Cutrix Plug-in/Adobe Illustrator/Adobe Illustrator CC",
                        "Palette/Adobe Illustrator/Adobe Illustrator CC"}},
-        DetectionCase{"CorelX3HasNoPaletteBox", {}, {Draw("13")}, {"Cutrix Plug-in/CorelDRAW/CorelDRAW X3"}}),
+        DetectionCase{"CorelX3HasNoPaletteBox", {}, {Draw("13")}, {"Cutrix Plug-in/CorelDRAW/CorelDRAW X3"}},
+        DetectionCase{"OnlyCorelDraw2025",
+                      {},
+                      {Draw("26")},
+                      {"Cutrix Plug-in/CorelDRAW/CorelDRAW 2025", "Palette/CorelDRAW/CorelDRAW 2025"}},
+        DetectionCase{"CorelDraw2024BesideX6",
+                      {},
+                      {Draw("16"), Draw("25")},
+                      {"Cutrix Plug-in/CorelDRAW/CorelDRAW X6", "Palette/CorelDRAW/CorelDRAW X6",
+                       "Cutrix Plug-in/CorelDRAW/CorelDRAW 2024", "Palette/CorelDRAW/CorelDRAW 2024"}},
+        DetectionCase{"OnlyIllustrator2026",
+                      {Ai("30")},
+                      {},
+                      {"Cutrix Plug-in/Adobe Illustrator/Adobe Illustrator CC",
+                       "Palette/Adobe Illustrator/Adobe Illustrator CC"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct ScriboCase {
@@ -404,6 +418,38 @@ Extent WindowSize(HWND window) {
   return SizeOf(r);
 }
 
+// Nothing of the pages with check boxes is cut or covered: every group lies inside its page and apart from the
+// other groups, every box inside its group.
+void ExpectGroupsWithinTheirPagesApart(HWND form) {
+  auto within = [](HWND window, HWND parent) {
+    RECT r{};
+    GetWindowRect(window, &r);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+  };
+  for (const char* pageCaption : {"Cutrix Plug-in", "Palette"}) {
+    HWND page = Page(form, pageCaption);
+    ASSERT_NE(page, nullptr);
+    RECT pageArea{};
+    GetClientRect(page, &pageArea);
+    std::vector<RECT> groups;
+    for (HWND group = GetWindow(page, GW_CHILD); group; group = GetWindow(group, GW_HWNDNEXT)) {
+      const std::string where = std::string(pageCaption) + "/" + Text(group);
+      RECT r = within(group, page), overlap{};
+      EXPECT_TRUE(r.left >= 0 && r.top >= 0 && r.right <= pageArea.right && r.bottom <= pageArea.bottom) << where;
+      for (const RECT& other : groups) EXPECT_FALSE(IntersectRect(&overlap, &r, &other)) << where;
+      groups.push_back(r);
+      RECT groupArea{};
+      GetClientRect(group, &groupArea);
+      for (HWND box = GetWindow(group, GW_CHILD); box; box = GetWindow(box, GW_HWNDNEXT)) {
+        RECT b = within(box, group);
+        EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= groupArea.right && b.bottom <= groupArea.bottom)
+            << where << "/" << Text(box);
+      }
+    }
+  }
+}
+
 // The height of a text line in the face and pixel height, as an edit control spaces its lines.
 int LineHeight(const char* face, int pixelHeight) {
   HFONT font = CreateFontA(-pixelHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
@@ -464,7 +510,7 @@ TEST_P(MonitorScale, ControlsFontsSizeLimitsAndTheAboutDialogFollowIt) {
   EXPECT_EQ(WindowSize(Child(form_, "&Full Installation", "Button")), (Extent{At(397, dpi), At(38, dpi)}));
   HWND group = Find(form_, {"Cutrix Plug-in", "CorelDRAW"});
   ASSERT_NE(group, nullptr);
-  EXPECT_EQ(WindowSize(group), (Extent{At(368, dpi), At(182, dpi)}));
+  EXPECT_EQ(WindowSize(group), (Extent{At(368, dpi), At(206, dpi)}));
   auto inGroup = [&](const char* caption) {
     RECT r{};
     GetWindowRect(Child(group, caption), &r);
@@ -473,6 +519,9 @@ TEST_P(MonitorScale, ControlsFontsSizeLimitsAndTheAboutDialogFollowIt) {
   };
   EXPECT_EQ(inGroup("CorelDRAW X3"), (std::pair<int, int>{At(15, dpi), At(32, dpi)}));
   EXPECT_EQ(inGroup("CorelDRAW 2022"), (std::pair<int, int>{At(184, dpi), At(32 + 5 * 24, dpi)}));
+  EXPECT_EQ(inGroup("CorelDRAW 2024"), (std::pair<int, int>{At(15, dpi), At(32 + 6 * 24, dpi)}));
+  EXPECT_EQ(inGroup("CorelDRAW 2025"), (std::pair<int, int>{At(184, dpi), At(32 + 6 * 24, dpi)}));
+  ExpectGroupsWithinTheirPagesApart(form_);
   HWND memo = ReportMemoOf(form_);
   ASSERT_NE(memo, nullptr);
   ASSERT_TRUE(SendMessageTimeoutA(memo, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("first\r\nsecond"), SMTO_NORMAL,
@@ -485,9 +534,9 @@ TEST_P(MonitorScale, ControlsFontsSizeLimitsAndTheAboutDialogFollowIt) {
   EXPECT_EQ(top(7) - top(0), LineHeight("MS Sans Serif", At(13, dpi))) << "the report's font";
 
   SetWindowPos(form_, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ(WindowSize(form_), (Extent{At(424, dpi), At(567, dpi)}));
+  EXPECT_EQ(WindowSize(form_), (Extent{At(424, dpi), At(591, dpi)}));
   SetWindowPos(form_, nullptr, 0, 0, 5000, 5000, SWP_NOMOVE | SWP_NOZORDER);
-  EXPECT_EQ(WindowSize(form_), (Extent{At(530, dpi), At(709, dpi)}));
+  EXPECT_EQ(WindowSize(form_), (Extent{At(530, dpi), At(733, dpi)}));
 
   // The About dialog opens at the scale of the monitor Windows reports for the form, the one it started on,
   // and follows a change of its own.
@@ -687,9 +736,9 @@ TEST_P(Resizing, StaysWithinTheLimitsAndKeepsNotebookAndButtonAnchored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Limits, Resizing,
-                         ::testing::Values(SizeCase{"TooSmall", 200, 200, 424, 567},
+                         ::testing::Values(SizeCase{"TooSmall", 200, 200, 424, 591},
                                            SizeCase{"Between", 480, 640, 480, 640},
-                                           SizeCase{"TooLarge", 900, 1000, 530, 709}),
+                                           SizeCase{"TooLarge", 900, 1000, 530, 733}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include "installation_rules.h"
 
+using namespace orvan::installer;
+
 namespace {
 
 template <typename Row>

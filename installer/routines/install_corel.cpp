@@ -7,6 +7,8 @@
 #include "program_folder.h"
 #include "utils.h"
 
+namespace orvan::installer {
+
 namespace {
 
 struct Edition {
@@ -91,3 +93,5 @@ void InstallCorelPalette(const std::string& version, ReportMemo& report) {
   }
   InstallCorelPlugin(version, report);
 }
+
+}  // namespace orvan::installer

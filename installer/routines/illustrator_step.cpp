@@ -4,6 +4,8 @@
 #include "illustrator_root.h"
 #include "platform/program_type.h"
 
+namespace orvan::installer {
+
 void InstallIntoIllustrator(const std::string& name, ReportMemo& report, const InstallStep& step64,
                             const InstallStep& step32) {
   IllustratorRoot root;
@@ -15,3 +17,5 @@ void InstallIntoIllustrator(const std::string& name, ReportMemo& report, const I
   report.Append("\tAdobe Illustrator " + name + (failure ? " -> FAILED" : " -> OK"));
   if (failure) report.Append("\tERROR: " + *failure);
 }
+
+}  // namespace orvan::installer

@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+namespace orvan::installer {
+
 struct IllustratorRoot {
   std::string folder;         // three levels above the folder of the registered program
   unsigned long programType;  // GetBinaryTypeA's answer for that program
@@ -14,3 +16,5 @@ bool FindIllustratorRoot(const std::string& versionKey, IllustratorRoot& root);
 
 // Whether a twin folder (as the twin rules form it; "" for none) is present: it can be made the current folder.
 bool TwinPresent(const std::string& twin);
+
+}  // namespace orvan::installer

@@ -2,6 +2,8 @@
 #pragma once
 #include <string>
 
+namespace orvan::installer {
+
 // The folder of the running executable with a trailing backslash ("C:\Program Files (x86)\Orvan\").
 std::string ProgramFolder();
 
@@ -16,3 +18,5 @@ public:
 private:
   std::string previous_;
 };
+
+}  // namespace orvan::installer

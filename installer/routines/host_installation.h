@@ -5,6 +5,8 @@
 
 #include "report_memo.h"
 
+namespace orvan::installer {
+
 // Illustrator CS to CS6 ("11" to "16"; CS5.1 is "15" with suffix ".1") and the detected CC versions.
 void InstallIllustratorPlugin(const std::string& version, const std::string& suffix, ReportMemo& report);
 void InstallIllustratorPlugin(const std::string& version, ReportMemo& report);
@@ -21,3 +23,5 @@ void InstallIllustratorPaletteFile(const std::string& version, const std::string
 void InstallCorelPlugin(const std::string& version, ReportMemo& report);
 // The palette page's CorelDRAW entry: checks the registration, then installs the plug-in that opens the palettes.
 void InstallCorelPalette(const std::string& version, ReportMemo& report);
+
+}  // namespace orvan::installer

@@ -7,6 +7,8 @@
 
 #include "report_memo.h"
 
+namespace orvan::installer {
+
 // What one installation step answers: nothing on success, the error line's message on failure.
 using InstallFailure = std::optional<std::string>;
 
@@ -16,3 +18,5 @@ using InstallFailure = std::optional<std::string>;
 using InstallStep = std::function<InstallFailure(const std::string& root)>;
 void InstallIntoIllustrator(const std::string& name, ReportMemo& report, const InstallStep& step64,
                             const InstallStep& step32);
+
+}  // namespace orvan::installer

@@ -5,6 +5,8 @@
 #include "platform/files.h"
 #include "platform/program_type.h"
 
+namespace orvan::installer {
+
 bool FindIllustratorRoot(const std::string& versionKey, IllustratorRoot& root) {
   std::string exe = GetIllustratorExePath(versionKey);
   unsigned long type = 0;
@@ -18,3 +20,5 @@ bool FindIllustratorRoot(const std::string& versionKey, IllustratorRoot& root) {
 }
 
 bool TwinPresent(const std::string& twin) { return files::setCurrentDir(twin); }
+
+}  // namespace orvan::installer

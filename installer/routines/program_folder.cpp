@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+namespace orvan::installer {
+
 namespace {
 std::string overridden;  // empty: the running executable's folder
 }
@@ -20,3 +22,5 @@ ProgramFolderOverride::ProgramFolderOverride(const std::string& folderWithBacksl
 }
 
 ProgramFolderOverride::~ProgramFolderOverride() { overridden = previous_; }
+
+}  // namespace orvan::installer

@@ -8,6 +8,8 @@
 #include "program_folder.h"
 #include "utils.h"
 
+namespace orvan::installer {
+
 namespace {
 
 const char kMarker[] = "3D.aip";
@@ -53,3 +55,5 @@ void InstallIllustratorPlugin(const std::string& version, ReportMemo& report) {
 void InstallIllustratorCCPlugins(ReportMemo& report) {
   for (int32_t version : IllustratorCCVersions) InstallIllustratorPlugin(std::to_string(version), "", report);
 }
+
+}  // namespace orvan::installer

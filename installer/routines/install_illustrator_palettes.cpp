@@ -8,6 +8,8 @@
 #include "program_folder.h"
 #include "utils.h"
 
+namespace orvan::installer {
+
 namespace {
 
 InstallFailure CopyBesideMarker(const std::string& root, const std::string& marker, const std::string& file) {
@@ -48,3 +50,5 @@ void InstallIllustratorPalettes(const std::string& version, ReportMemo& report) 
 void InstallIllustratorCCPalettes(ReportMemo& report) {
   for (int32_t version : IllustratorCCVersions) InstallIllustratorPalettes(std::to_string(version), "", report);
 }
+
+}  // namespace orvan::installer
