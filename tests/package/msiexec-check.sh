@@ -352,5 +352,5 @@ msi /x "$(winpath "$work/rebuilt.msi")" /qn /l*v "$(winpath "$work/uninstall2.lo
 left_behind "$program_linux" "$(start_menu "$work/upgrade.log")"
 
 note "done"
-[ $failed = 0 ] && echo "the package installs, upgrades, survives a failed upgrade, refuses a downgrade, repairs and uninstalls cleanly"
+[ $failed = 0 ] && echo "the package installs, upgrades, reports a failed upgrade, refuses a downgrade, repairs and uninstalls cleanly"
 exit $failed
