@@ -10,6 +10,10 @@
 #     [PRODUCT_VERSION 1.0.0.0])               # default: FILE_VERSION
 #
 # Call it after add_executable/add_library; the resource is US English, code page 1252.
+#
+#   orvan_file_version(<dotted-var> <commas-var>)
+# The file version every shipped binary carries, the project version in four parts ("1.33.0.0" and 1,33,0,0),
+# for resource scripts of their own (the Illustrator plug-ins' blocks).
 
 set(ORVAN_COMPANY_NAME "Orvan Cutting Systems")
 set(ORVAN_LEGAL_COPYRIGHT "Copyright (C) 2026 Orvan Cutting Systems. All rights reserved.")
@@ -32,6 +36,12 @@ function(_orvan_four_part_version text out_dotted out_commas)
   endwhile()
   list(JOIN parts "." dotted)
   list(JOIN parts "," commas)
+  set(${out_dotted} ${dotted} PARENT_SCOPE)
+  set(${out_commas} ${commas} PARENT_SCOPE)
+endfunction()
+
+function(orvan_file_version out_dotted out_commas)
+  _orvan_four_part_version("${CMAKE_PROJECT_VERSION}" dotted commas)
   set(${out_dotted} ${dotted} PARENT_SCOPE)
   set(${out_commas} ${commas} PARENT_SCOPE)
 endfunction()

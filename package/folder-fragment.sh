@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes a WiX fragment that installs every file below a folder, with its subfolders, into one directory of
 # the package: the package takes what the layout holds, so no hand-kept file list can fall behind it.
-#   folder-fragment.sh FOLDER DIRECTORY_ID COMPONENT_GROUP ID_PREFIX >fragment.wxs
+#   folder-fragment.sh FOLDER DIRECTORY_ID COMPONENT_GROUP ID_PREFIX [MANIFEST] >fragment.wxs
+# MANIFEST, when given, gets one "FileId<TAB>source" line per file appended, for the File table's later fill-in.
 # FOLDER is a relative path, and the sources are named by it: wixl finds sources relative to the fragment's
 # folder only.
 # Identifiers come from the file's path below FOLDER (and the prefix), so they stay the same from build to build;
@@ -11,6 +12,7 @@ folder=${1:?usage: folder-fragment.sh FOLDER DIRECTORY_ID COMPONENT_GROUP ID_PRE
 directory=${2:?directory id}
 group=${3:?component group}
 prefix=${4:?id prefix}
+manifest=${5:-/dev/null}
 case $folder in /*) echo "package: $folder: give the folder relative to the fragment" >&2; exit 2 ;; esac
 folder=${folder%/}
 
@@ -37,6 +39,7 @@ emit() {
     printf '%s  <File Id="%s" Name="%s" KeyPath="yes" Source="%s"/>\n' "$indent" "$(id "f$child")" "$(xml "$name")" \
       "$(xml "$folder/$child")"
     printf '%s</Component>\n' "$indent"
+    printf '%s\t%s\n' "$(id "f$child")" "$folder/$child" >>"$manifest"
   done < <(find -L "$path" -mindepth 1 -maxdepth 1 -type f -print0 | sort -z)
   while IFS= read -r -d '' name; do
     name=${name##*/}

@@ -6,7 +6,8 @@
 # Defaults: the build root's dist/ and dist-home/, and OrvanCutbench-VERSION.msi beside them. The template may also
 # come from ORVAN_TEMPLATE, the help link of the installed-programs entry from ORVAN_HELP_LINK (until the maker
 # names its support page, a placeholder address of the reserved .example domain). --version builds a package of
-# another version, for the upgrade tests.
+# another version, for the upgrade tests. The product code is derived from the upgrade code and the version, so
+# every build of one version is the same product; the File table gets each file's version, language or hash.
 # Prints the package's path on the last line; a missing input fails the build and leaves no package behind.
 set -euo pipefail
 ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -42,7 +43,8 @@ if ! [[ $version =~ ^([0-9]{1,3})\.([0-9]{1,3})\.([0-9]{1,5})$ ]] || [ "${BASH_R
   echo "package: \"$version\" is no version x.y.z that Windows Installer can compare" >&2
   exit 2
 fi
-next_version=${BASH_REMATCH[1]}.${BASH_REMATCH[2]}.$((BASH_REMATCH[3] + 1))
+upgrade_code=$(package_upgrade_code)
+product_code=$(package_product_code "$upgrade_code" "$version")
 
 # What the package itself names must be there: the shortcut's and the entry's program, the palettes that the
 # registry value and CorelDRAW point at, and a template that was asked for. Everything else is what dist/ holds.
@@ -73,16 +75,21 @@ fi
 
 cd "$stage"
 fragment="$ORVAN_ROOT/package/folder-fragment.sh"
-"$fragment" dist INSTALLDIR ProgramFolder p >program-folder.wxs
-"$fragment" home HOMEDIR HomeFolder h >home-folder.wxs
-"$fragment" shared SHAREDPALETTES SharedPalettes s >shared-palettes.wxs
+"$fragment" dist INSTALLDIR ProgramFolder p files.tsv >program-folder.wxs
+"$fragment" home HOMEDIR HomeFolder h files.tsv >home-folder.wxs
+"$fragment" shared SHAREDPALETTES SharedPalettes s files.tsv >shared-palettes.wxs
 # wixl's messages go to a log that is shown when it fails.
-if ! wixl -a x86 -D Version="$version" -D NextVersion="$next_version" -D Publisher="$publisher" -D DistDir=dist \
-     -D HelpLink="$help_link" \
+if ! wixl -a x86 -D Version="$version" -D ProductCode="$product_code" -D ActiveSetupVersion="${version//./,}" \
+     -D Publisher="$publisher" -D DistDir=dist -D HelpLink="$help_link" \
      -o package.msi "$ORVAN_ROOT/package/orvan-cutbench.wxs" program-folder.wxs home-folder.wxs shared-palettes.wxs \
      >wixl.log 2>&1; then
   echo "package: wixl failed:" >&2
   sed 's/^/  /' wixl.log >&2
+  exit 1
+fi
+if ! "$ORVAN_ROOT/package/file-table.py" package.msi files.tsv >file-table.log 2>&1; then
+  echo "package: filling in the File table failed:" >&2
+  sed 's/^/  /' file-table.log >&2
   exit 1
 fi
 mkdir -p "$(dirname "$out")"

@@ -95,6 +95,11 @@ entry_of_package() {  # the installed-programs entry of Orvan Cutbench, as "reg 
     awk '!seen[$0]++' | sed 's/^/    /'
   echo "HKLM\\SOFTWARE\\Orvan\\Cutbench (32-bit view):"
   wine reg query 'HKLM\SOFTWARE\Orvan\Cutbench' /reg:32 </dev/null 2>/dev/null | tr -d '\r' | grep REG_ | sed 's/^ */    /'
+  echo "Explorer's right-click entry for PDF files:"
+  wine reg query 'HKLM\SOFTWARE\Classes\SystemFileAssociations\.pdf\shell\OrvanMarkwell' /s /reg:64 </dev/null 2>/dev/null |
+    tr -d '\r' | grep -E 'REG_|^HKEY' | sed 's/^ */    /'
+  sendto=$(package_log_folder "$out/package/install.log" SendToFolder)
+  echo "Send To: $sendto\\Orvan Markwell.lnk $([ -f "$(linux_path "$sendto\\Orvan Markwell.lnk")" ] && echo present || echo MISSING)"
 } >"$out/package/install-summary.txt"
 entry_of_package >"$out/package/entry.txt"
 sed 's/^/    /' "$out/package/install-summary.txt"

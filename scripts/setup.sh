@@ -8,7 +8,7 @@ packages=(
   wine wine64 wine32:i386 libwine-dev
   xvfb x11-apps xdotool imagemagick librsvg2-bin
   qpdf libqpdf-dev poppler-utils osslsigncode zip unzip openssl libxml2-utils fonts-dejavu-core
-  wixl msitools
+  wixl msitools python3-pefile
 )
 
 missing=()

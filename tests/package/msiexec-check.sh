@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # The package under Wine's own msiexec, in a fresh prefix of its own (the shared test prefix must never get the
 # home-folder value): a silent install, then every installed file, the registry value in both plug-in editions'
-# views, the Start-menu shortcut and the installed-programs entry; Benchmate started from the shortcut's target
-# shows its version; the simulated CorelDRAW of both editions opens the template and both
-# palettes from the installed folders (version 16 from the home folder, 24 from the shared folder); uninstall
-# leaves nothing of the package but keeps the plug-ins that Benchmate had copied into the hosts. Then an upgrade
-# from an older package installed into a chosen folder, the refusal of that older package over the newer one, a
-# repair by installing again, and an uninstall by product code, all in the chosen folder.
+# views, the Start-menu shortcut and the installed-programs entry; the Explorer entries for PDF files, their
+# commands run as Explorer runs them on two files, and the Active Setup entry that gives them to other users;
+# Benchmate started from the shortcut's target shows its version; the simulated CorelDRAW of both editions opens
+# the template and both palettes from the installed folders (version 16 from the home folder, 24 from the shared
+# folder); uninstall by product code leaves nothing of the package but keeps the plug-ins that Benchmate had
+# copied into the hosts. Then an older package installed into a chosen folder, a newer package that fails late
+# (the older one must stay), the upgrade, the refusal of the older package over the newer one, the same package
+# again (a maintenance run, no second product), a repair (msiexec /fa), and an uninstall with a rebuilt package
+# of the same version (the same product), all in the chosen folder.
 #   msiexec-check.sh BUILD_ROOT    (the laid-out release and the win32/win64 builds; a display for Benchmate)
 set -euo pipefail
 build=$(cd "${1:?usage: msiexec-check.sh BUILD_ROOT}" && pwd)
@@ -60,8 +63,11 @@ drive_c=$WINEPREFIX/drive_c
 shared_linux="$drive_c/ProgramData/Orvan Palettes"
 
 msi() { wine msiexec "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1; }
-reg_value() {  # reg_value VIEW KEY NAME: the value's data, empty when missing
-  wine reg query "$2" /v "$3" /reg:"$1" </dev/null 2>/dev/null | tr -d '\r' | sed -n "s/^ *$3 *REG_[A-Z_]* *//p"
+reg_value() {  # reg_value VIEW KEY NAME: the value's data, empty when missing; NAME "(Default)": the key's own
+  local which=(/v "$3")
+  [ "$3" = "(Default)" ] && which=(/ve)
+  wine reg query "$2" "${which[@]}" /reg:"$1" </dev/null 2>/dev/null | tr -d '\r' |
+    sed -n "s/^ *$3 *REG_[A-Z_]* *//p"
 }
 same_tree() {  # same_tree WHAT EXPECTED INSTALLED
   diff -r "$2" "$3" >"$work/diff.txt" 2>&1 || { fail "$1 differs from its sources:"; sed 's/^/  /' "$work/diff.txt"; }
@@ -97,6 +103,82 @@ for program in Benchmate Markwell; do
     fail "no Start-menu shortcut $menu/$program.lnk"
   fi
 done
+
+# --- the Explorer entries for PDF files
+note "the Explorer entries: Send To and the right-click entry, run as Explorer runs them on two files"
+pdf_verb='HKLM\SOFTWARE\Classes\SystemFileAssociations\.pdf\shell\OrvanMarkwell'
+sendto_folder=$(package_log_folder "$work/install.log" SendToFolder)
+sendto_link=$(linux_path "$sendto_folder\\Orvan Markwell.lnk")
+# two_pdfs FOLDER: two one-page PDF files there, unmarked.
+two_pdfs() {
+  rm -rf "$1" && mkdir -p "$1"
+  /usr/bin/python3 - "$1" <<'PY'
+import sys
+for name in ("first sheet", "second sheet"):
+    content = b"0 0 1 rg 60 60 300 177 re f"
+    objects = [b"<< /Type /Catalog /Pages 2 0 R >>", b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+               b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 420 297] /Contents 4 0 R >>",
+               b"<< /Length %d >>\nstream\n%s\nendstream" % (len(content), content)]
+    out, offsets = b"%PDF-1.4\n", []
+    for number, body in enumerate(objects, 1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n%s\nendobj\n" % (number, body)
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    out += b"".join(b"%010d 00000 n \n" % at for at in offsets)
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%EOF\n" % (len(objects) + 1, xref)
+    open(f"{sys.argv[1]}/{name}.pdf", "wb").write(out)
+PY
+}
+both_marked() {  # both_marked WHAT FOLDER: both files marked, each beside itself
+  local sheet
+  for sheet in "first sheet" "second sheet"; do
+    [ -s "$2/$sheet-marks.pdf" ] || fail "$1: $sheet.pdf was not marked"
+  done
+}
+if [ -f "$sendto_link" ]; then
+  sendto_target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$sendto_link")" </dev/null 2>&1 | tr -d '\r' | head -1)
+  [ "$sendto_target" = "$folder\\Markwell.exe" ] || fail "Send To > Orvan Markwell leads to \"$sendto_target\""
+  # Explorer drops the whole selection on the shortcut: its program starts once with every file on the command line.
+  two_pdfs "$work/sendto"
+  said=$(wine "$sendto_target" "$(winpath "$work/sendto/first sheet.pdf")" "$(winpath "$work/sendto/second sheet.pdf")" \
+         </dev/null 2>/dev/null | tr -d '\r' | tail -1)
+  [ "$said" = "2 files marked, 0 failed" ] || fail "Send To on two files: one run should mark both, it said \"$said\""
+  both_marked "Send To" "$work/sendto"
+else
+  fail "no Send To entry $sendto_link"
+fi
+[ "$(reg_value 64 "$pdf_verb" MUIVerb)" = "Add registration marks" ] ||
+  fail "the right-click entry of PDF files is \"$(reg_value 64 "$pdf_verb" MUIVerb)\", not \"Add registration marks\""
+[ "$(reg_value 64 "$pdf_verb" MultiSelectModel)" = Player ] || fail "the right-click entry is not offered for several files"
+verb_command=$(reg_value 64 "$pdf_verb\\command" "(Default)")
+if [ "$verb_command" = "\"$folder\\Markwell.exe\" \"%1\"" ]; then
+  # A command-line verb: Explorer starts the command once for each selected file, with %1 replaced by its path.
+  two_pdfs "$work/verb"
+  for sheet in "first sheet" "second sheet"; do
+    command=${verb_command//%1/$(winpath "$work/verb/$sheet.pdf")}
+    eval "set -- $(sed 's/\\/\\\\/g' <<<"$command")"
+    wine "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 || fail "the right-click command on $sheet.pdf ended with $?"
+  done
+  both_marked "the right-click entry" "$work/verb"
+else
+  fail "the right-click entry runs \"$verb_command\""
+fi
+# Another user of the workstation gets the per-user entries from Active Setup at the next logon: its command,
+# run with that user's entries missing, puts them back.
+active_setup="HKLM\\SOFTWARE\\Microsoft\\Active Setup\\Installed Components\\$(package_product_code "$(package_upgrade_code)" "$version")"
+stub=$(reg_value 32 "$active_setup" StubPath)
+[ "$(reg_value 32 "$active_setup" Version)" = "${version//./,}" ] || fail "the Active Setup entry's version is not ${version//./,}"
+if [[ $stub == "msiexec.exe /i {"*"} REINSTALL=ALL REINSTALLMODE=us /qn" ]]; then
+  rm -f "$sendto_link"
+  wine reg delete 'HKCU\Software\Orvan\Cutbench' /f </dev/null >/dev/null 2>&1
+  read -ra stub_words <<<"$stub"
+  wine "${stub_words[@]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 || fail "the Active Setup command \"$stub\" ended with $?"
+  [ -f "$sendto_link" ] || fail "the Active Setup command did not give the user the Send To entry"
+  [ "$(reg_value 64 'HKCU\Software\Orvan\Cutbench' SendTo)" = 0x1 ] || fail "the Active Setup command left the user's key path out"
+else
+  fail "the Active Setup entry runs \"$stub\""
+fi
 
 mapfile -t found < <(package_entries)
 if [ ${#found[@]} -ne 1 ]; then
@@ -172,10 +254,13 @@ left_behind() {
   [ ! -e "$1" ] || fail "the program folder $1 is still there: $(cd "$1" && find . | head -5 | tr '\n' ' ')"
   [ ! -e "$shared_linux" ] || fail "the shared palette folder is still there"
   [ -n "$2" ] && [ ! -e "$2" ] || fail "the Start-menu folder \"$2\" is still there"
+  [ ! -e "$sendto_link" ] || fail "the Send To entry is still there"
   for view in 32 64; do
-    if wine reg query 'HKLM\SOFTWARE\Orvan\Cutbench' /reg:$view </dev/null >/dev/null 2>&1; then
-      fail "the key SOFTWARE\\Orvan\\Cutbench is still in the $view-bit view"
-    fi
+    for key in 'HKLM\SOFTWARE\Orvan\Cutbench' "$pdf_verb" "$active_setup" 'HKCU\Software\Orvan\Cutbench'; do
+      if wine reg query "$key" /reg:$view </dev/null >/dev/null 2>&1; then
+        fail "the key $key is still in the $view-bit view"
+      fi
+    done
   done
   [ -z "$(package_entries)" ] || fail "an installed-programs entry is still there"
   if wine reg query 'HKLM\Software\Classes\Installer\Products' /s /reg:64 </dev/null 2>/dev/null | tr -d '\r' |
@@ -183,8 +268,8 @@ left_behind() {
     fail "Windows Installer still has the product registered"
   fi
 }
-note "uninstall"
-msi /x "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/uninstall.log")" || fail "msiexec /x ended with $?"
+note "uninstall by product code"
+msi /x "${product:-none}" /qn /l*v "$(winpath "$work/uninstall.log")" || fail "msiexec /x {product} ended with $?"
 left_behind "$folder_linux" "$menu"
 for edition in Win32:host_32 x64:host_64; do
   plugins=${edition#*:}
@@ -198,6 +283,32 @@ msi /i "$(winpath "$work/old.msi")" /qn /l*v "$(winpath "$work/old.log")" INSTAL
   fail "installing the older package ended with $?"
 program_linux=$drive_c/Tools/Cutbench
 [ -f "$program_linux/Adobe/Retired.aip" ] || fail "the older package did not install into $program_linux"
+
+# A newer package that fails late, after its files are in place: on Windows the older version, removed inside the
+# newer one's transaction, comes back with the rollback. Wine's msiexec removes an older product at once, outside
+# the transaction (RemoveExistingProducts runs a separate uninstall there), so its rollback cannot bring it back:
+# here the failure must be reported, the removal must come after InstallInitialize, and nothing of the failed
+# version may stay registered; the table check package.tables holds the placement that Windows relies on.
+note "a newer package that fails after InstallFiles"
+"$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/failing.msi" >>"$work/package.log" 2>&1
+# A deferred program (type 34, 1024: in the script) that ends with 1, right after InstallFiles (4000).
+msibuild "$work/failing.msi" \
+  -q "INSERT INTO CustomAction (Action, Type, Source, Target) VALUES ('FailLate', 1058, 'INSTALLDIR', '[SystemFolder]cmd.exe /c exit 1')" \
+  -q "INSERT INTO InstallExecuteSequence (Action, Sequence) VALUES ('FailLate', 4001)"
+failed_late=0
+msi /i "$(winpath "$work/failing.msi")" /qn /l*v "$(winpath "$work/failing.log")" || failed_late=$?
+[ $failed_late != 0 ] || fail "the package that fails late reported success"
+order=$(tr -d '\r' <"$work/failing.log" | sed -n 's/^Action start [0-9:]*: \(InstallInitialize\|RemoveExistingProducts\|InstallFiles\|FailLate\)\.$/\1/p' | head -4 | tr '\n' ' ')
+[ "$order" = "InstallInitialize RemoveExistingProducts InstallFiles FailLate " ] ||
+  fail "the failing package ran \"$order\" instead of InstallInitialize, RemoveExistingProducts, InstallFiles, FailLate"
+for entry in $(package_entries); do
+  [ "$(reg_value 32 "$entry" DisplayVersion)" != "$version" ] || fail "the failed version $version stayed registered"
+done
+# The older version again, for the upgrade below (Wine has removed it).
+msi /i "$(winpath "$work/old.msi")" /qn /l*v "$(winpath "$work/old-again.log")" INSTALLDIR='C:\Tools\Cutbench\' ||
+  fail "installing the older package again ended with $?"
+
+note "this package over the older one: an upgrade"
 msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/upgrade.log")" || fail "the upgrade ended with $?"
 same_tree "the upgraded program folder" "$work/expected/program" "$program_linux"
 same_tree "the upgraded shared palette folder" "$work/expected/shared" "$shared_linux"
@@ -220,25 +331,26 @@ msiinfo export "$work/old.msi" LaunchCondition | tr -d '\r' |
 [ ! -e "$program_linux/Adobe/Retired.aip" ] || fail "the refused downgrade installed its files"
 [ "$(package_entries | wc -l)" = 1 ] || fail "the refused downgrade added an entry"
 
-note "installing this package again repairs it"
+note "this package again: a maintenance run of the installed product, no second one"
+msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/again.log")" || fail "installing the same package again ended with $?"
+[ "$(package_entries)" = "${found[0]:-none}" ] || fail "installing the same package again changed the entries: $(package_entries)"
+
+# Wine's msiexec has no /f (with a package it looks the package up as a product code); the same repair is asked
+# for with the properties that /famus stands for.
+note "a repair (msiexec /famus, here REINSTALL=ALL REINSTALLMODE=amus) restores deleted and damaged files"
 rm -f "$program_linux/Home/Corel/Q_series.xml" "$program_linux/Benchmate.exe"
 echo "damaged" >"$shared_linux/Corel/Q_series_CutContour.xml"
-msi /i "$(winpath "$work/new.msi")" /qn /l*v "$(winpath "$work/repair.log")" || fail "the repair ended with $?"
+msi /i "$(winpath "$work/new.msi")" REINSTALL=ALL REINSTALLMODE=amus /qn /l*v "$(winpath "$work/repair.log")" ||
+  fail "the repair ended with $?"
 same_tree "the repaired program folder" "$work/expected/program" "$program_linux"
 same_tree "the repaired shared palette folder" "$work/expected/shared" "$shared_linux"
 [ "$(package_entries | wc -l)" = 1 ] || fail "the repair added an entry"
 
-note "a rebuilt package of the same version replaces the installed one"
+note "a rebuilt package of the same version is the same product: msiexec /x with it uninstalls"
 "$ORVAN_ROOT/scripts/build-package.sh" --template "$template" --out "$work/rebuilt.msi" >>"$work/package.log" 2>&1
-msi /i "$(winpath "$work/rebuilt.msi")" /qn /l*v "$(winpath "$work/rebuilt.log")" || fail "the rebuilt package ended with $?"
-[ "$(package_entries | wc -l)" = 1 ] || fail "the rebuilt package of the same version made a second entry"
-same_tree "the program folder after the rebuilt package" "$work/expected/program" "$program_linux"
-
-note "uninstall by product code"
-mapfile -t found < <(package_entries)
-msi /x "${found[0]##*\\}" /qn /l*v "$(winpath "$work/uninstall2.log")" || fail "msiexec /x {product} ended with $?"
+msi /x "$(winpath "$work/rebuilt.msi")" /qn /l*v "$(winpath "$work/uninstall2.log")" || fail "msiexec /x rebuilt.msi ended with $?"
 left_behind "$program_linux" "$(start_menu "$work/upgrade.log")"
 
 note "done"
-[ $failed = 0 ] && echo "the package installs, upgrades, refuses a downgrade, repairs and uninstalls cleanly"
+[ $failed = 0 ] && echo "the package installs, upgrades, reports a failed upgrade, refuses a downgrade, repairs and uninstalls cleanly"
 exit $failed

@@ -25,9 +25,9 @@ namespace {
 enum class Role { Installer, PdfMarker, VersionLibrary, IllustratorPlugin, CorelPlugin };
 
 // Which version resource a binary carries. Ours: the maker's own, the same maker named in each. MarkwellBlock:
-// the Illustrator plug-in's block, whose company "Orvan" and product "Adobe Illustrator" stay as Illustrator
-// users know them. None: the 32-bit CS1 edition has dialogs and strings in its place.
-enum class Version { Ours, MarkwellBlock, None };
+// the Illustrator plug-in's block, whose company "Orvan", product "Adobe Illustrator" and product version 1.1 stay
+// as Illustrator users know them. Either way the file version is the release's (ORVAN_FILE_VERSION).
+enum class Version { Ours, MarkwellBlock };
 
 struct Binary {
   const char* path;  // below the program folder
@@ -40,7 +40,7 @@ const Binary kBinaries[] = {
     {"Benchmate.exe", Role::Installer, false, Version::Ours},
     {"Markwell.exe", Role::PdfMarker, false, Version::Ours},
     {"VersionInfo.dll", Role::VersionLibrary, false, Version::Ours},
-    {"Adobe/MarkwellCS1.aip", Role::IllustratorPlugin, false, Version::None},
+    {"Adobe/MarkwellCS1.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
     {"Adobe/MarkwellCS6.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
     {"Adobe/MarkwellCC.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
     {"Adobe/MarkwellCC2018.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
@@ -235,14 +235,20 @@ protected:
   std::optional<release::VersionInfo> info_;
 };
 
+// Windows Installer compares the fixed file version with the one on disk and replaces only an older file, so
+// every binary carries the release's; the FileVersion text is what Explorer shows of it.
+TEST_P(VersionedBinary, CarriesTheReleaseFileVersion) {
+  EXPECT_EQ(info_->fileVersionText(), ORVAN_FILE_VERSION) << GetParam().path << ": the fixed file version";
+  EXPECT_EQ(fourPartVersion(info_->strings["FileVersion"]), ORVAN_FILE_VERSION)
+      << GetParam().path << ": the FileVersion text \"" << info_->strings["FileVersion"] << "\"";
+}
+
 class OwnVersionResource : public VersionedBinary {};
 
 TEST_P(OwnVersionResource, IsFull) {
   expectEveryKeyFilled();
   EXPECT_EQ(lower(info_->strings["OriginalFilename"]), lower(path_.filename().string()))
       << GetParam().path << " ships under another name than its version resource gives";
-  EXPECT_EQ(fourPartVersion(info_->strings["FileVersion"]), info_->fileVersionText())
-      << "the FileVersion text and the fixed file version of " << GetParam().path << " differ";
   EXPECT_EQ(info_->fileType, (GetParam().role == Role::Installer || GetParam().role == Role::PdfMarker) ? 1u : 2u)
       << GetParam().path << ": file type VFT_APP for the program, VFT_DLL for a library";
   EXPECT_EQ(info_->fileOS & 0xffffu, 4u) << GetParam().path << ": the file OS must name 32-bit Windows (VOS__WINDOWS32)";
@@ -264,8 +270,15 @@ TEST_P(MarkwellVersionBlock, NamesTheFileItShipsAs) {
   expectEveryKeyFilled();
   EXPECT_EQ(info_->strings["OriginalFilename"], path_.filename().string()) << GetParam().path;
   EXPECT_EQ(info_->strings["InternalName"], path_.stem().string()) << GetParam().path;
-  EXPECT_EQ(fourPartVersion(info_->strings["FileVersion"]), info_->fileVersionText()) << GetParam().path;
   EXPECT_EQ(info_->fileType, 2u) << GetParam().path << ": file type VFT_DLL";
+}
+
+TEST_P(MarkwellVersionBlock, KeepsTheTextsIllustratorUsersKnow) {
+  EXPECT_EQ(info_->strings["CompanyName"], "Orvan") << GetParam().path;
+  EXPECT_EQ(info_->strings["ProductName"], "Adobe Illustrator") << GetParam().path;
+  EXPECT_EQ(info_->strings["ProductVersion"], "1.1") << GetParam().path;
+  EXPECT_EQ(info_->productVersionMS, (1u << 16) | 1u) << GetParam().path << ": the fixed product version is 1.1.0.0";
+  EXPECT_EQ(info_->productVersionLS, 0u) << GetParam().path << ": the fixed product version is 1.1.0.0";
 }
 
 // Illustrator looks at a plug-in's property list before loading it: the kind of plug-in, and the entry point
@@ -309,6 +322,7 @@ TEST_P(IllustratorPlugin, CarriesItsPropertyList) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dist, ShippedBinary, ::testing::ValuesIn(kBinaries), caseName);
+INSTANTIATE_TEST_SUITE_P(Dist, VersionedBinary, ::testing::ValuesIn(kBinaries), caseName);
 INSTANTIATE_TEST_SUITE_P(Dist, OwnVersionResource,
                          ::testing::ValuesIn(binariesWhere([](const Binary& b) { return b.version == Version::Ours; })),
                          caseName);

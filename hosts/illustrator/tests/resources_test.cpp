@@ -76,8 +76,11 @@ TEST(Resources, VersionBlockOf64BitEdition) {
   VS_FIXEDFILEINFO* fixed = nullptr;
   UINT size = 0;
   ASSERT_TRUE(VerQueryValueA(block.data(), "\\", reinterpret_cast<void**>(&fixed), &size));
-  EXPECT_EQ(fixed->dwFileVersionMS, 0x00010001u);
-  EXPECT_EQ(fixed->dwFileVersionLS, 0u);
+  // The file version follows the release (Windows Installer replaces a file only by a higher one); the product
+  // version stays 1.1.
+  constexpr unsigned kRelease[] = {ORVAN_FILE_VERSION_NUMBERS};
+  EXPECT_EQ(fixed->dwFileVersionMS, kRelease[0] << 16 | kRelease[1]);
+  EXPECT_EQ(fixed->dwFileVersionLS, kRelease[2] << 16 | kRelease[3]);
   EXPECT_EQ(fixed->dwProductVersionMS, 0x00010001u);
   auto value = [&](const char* name) {
     char* text = nullptr;
@@ -88,7 +91,7 @@ TEST(Resources, VersionBlockOf64BitEdition) {
   EXPECT_EQ(value("CompanyName"), "Orvan");
   EXPECT_EQ(value("FileDescription"), "Orvan Marks CS6 Plug-in");
   EXPECT_EQ(value("ProductName"), "Adobe Illustrator");
-  EXPECT_EQ(value("FileVersion"), "1.1");
+  EXPECT_EQ(value("FileVersion"), ORVAN_FILE_VERSION);
   EXPECT_EQ(value("ProductVersion"), "1.1");
 }
 #else
