@@ -56,6 +56,7 @@ int Run(int argc, char** argv) {
       std::fprintf(stderr, "%s: warning: damaged file, repaired (%zu problem%s, first: %s)\n", input.c_str(),
                    outcome.warnings.size(), outcome.warnings.size() == 1 ? "" : "s", outcome.warnings[0].c_str());
     }
+    for (const auto& note : outcome.notes) std::fprintf(stderr, "%s: warning: %s\n", input.c_str(), note.c_str());
     if (outcome.marked) {
       ++marked;
       std::fprintf(stderr, "%s%s: %d page%s marked -> %s\n", counter.c_str(), input.c_str(), outcome.pages,
@@ -66,7 +67,7 @@ int Run(int argc, char** argv) {
     }
   }
   std::fflush(stderr);
-  std::printf("%d files marked, %d failed\n", marked, failed);
+  std::printf("%d file%s marked, %d failed\n", marked, marked == 1 ? "" : "s", failed);
   std::fflush(stdout);
   return failed == 0 ? 0 : 1;
 }

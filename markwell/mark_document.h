@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "options.h"
 #include "pdf_document.h"
@@ -15,6 +17,11 @@ using PageProgress = std::function<void(int pagesDone)>;
 
 // Empty on success, else the reason (naming the page); the document is then half changed and must not be
 // written.
-std::string MarkDocument(PdfDocument& document, const Options& options, const PageProgress& progress);
+struct MarkedPages {
+  std::vector<std::string> notes;  // a line for every page whose frame goes around another box than the usual
+  std::vector<std::shared_ptr<const std::string>> frames;  // the frame's content on each page
+};
+std::string MarkDocument(PdfDocument& document, const Options& options, const PageProgress& progress,
+                         MarkedPages& marked);
 
 }  // namespace orvan::markwell

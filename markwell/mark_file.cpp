@@ -47,8 +47,9 @@ std::string CheckInput(const fs::path& path) {
 
 std::string CheckOutput(const fs::path& output, const Written& written) {
   std::error_code error;
-  if (!fs::is_directory(output.parent_path().empty() ? fs::path(".") : output.parent_path(), error))
-    return "output folder " + Utf8Text(output.parent_path()) + " does not exist";
+  const auto folder = fs::status(output.parent_path().empty() ? fs::path(".") : output.parent_path(), error);
+  if (!fs::exists(folder)) return "output folder " + Utf8Text(output.parent_path()) + " does not exist";
+  if (!fs::is_directory(folder)) return "output " + Utf8Text(output.parent_path()) + " is not a folder";
   for (const auto& input : written.inputs) {
     if (SameFile(output, input)) return "the output " + Utf8Text(output) + " would replace an input file";
   }
@@ -56,6 +57,26 @@ std::string CheckOutput(const fs::path& output, const Written& written) {
     if (SameFile(output, earlier))
       return "the output " + Utf8Text(output) + " was already written for another input of this run";
   }
+  return {};
+}
+
+// qpdf may read a damaged file by repairing it and still write a copy that no reader can decode: the copy must
+// hold every page, every page's content must decode and end with the frame drawn for it.
+std::string ReadBack(const fs::path& written, const std::vector<std::shared_ptr<const std::string>>& frames) {
+  FileOwner file(platform::OpenFile(written, "rb"));
+  if (!file) return std::string("cannot be opened: ") + std::strerror(errno);
+  auto opened = PdfDocument::Open(file.release(), Utf8Text(written));
+  if (!opened.document) return opened.error;
+  PdfDocument& copy = *opened.document;
+  if (copy.pageCount() != static_cast<int>(frames.size()))
+    return std::to_string(copy.pageCount()) + " of " + std::to_string(frames.size()) + " pages";
+  std::string content;
+  for (int page = 0; page < copy.pageCount(); ++page) {
+    if (auto error = copy.decodedContent(page, content); !error.empty()) return error;
+    if (!copy.hasFrameRecord(page) || !content.ends_with(*frames[page]))
+      return "page " + std::to_string(page + 1) + ": the frame is missing";
+  }
+  if (auto repaired = copy.takeWarnings(); !repaired.empty()) return "it needs repair: " + repaired.front();
   return {};
 }
 
@@ -82,7 +103,9 @@ FileOutcome MarkFile(const std::string& input, const Options& options, Written& 
   PdfDocument& document = *opened.document;
   outcome.pages = document.pageCount();
   progress(0, outcome.pages);
-  outcome.error = MarkDocument(document, options, [&](int done) { progress(done, outcome.pages); });
+  MarkedPages marked;
+  outcome.error = MarkDocument(document, options, [&](int done) { progress(done, outcome.pages); }, marked);
+  outcome.notes = std::move(marked.notes);
   if (!outcome.error.empty()) return outcome;
 
   TempOutput temp(outcome.output);
@@ -91,12 +114,20 @@ FileOutcome MarkFile(const std::string& input, const Options& options, Written& 
     return outcome;
   }
   if (outcome.error = document.write(temp.file()); !outcome.error.empty()) return outcome;
+  outcome.warnings = document.takeWarnings();
+  if (auto error = temp.close(); !error.empty()) {
+    outcome.error = "cannot write " + Utf8Text(outcome.output) + ": " + error;
+    return outcome;
+  }
+  if (auto error = ReadBack(temp.path(), marked.frames); !error.empty()) {
+    outcome.error = "the marked copy does not read back (" + error + "); nothing was written";
+    return outcome;
+  }
   if (auto error = temp.commit(); !error.empty()) {
     outcome.error = "cannot write " + Utf8Text(outcome.output) + ": " + error;
     return outcome;
   }
   written.outputs.push_back(outcome.output);
-  outcome.warnings = document.takeWarnings();
   outcome.marked = true;
   return outcome;
 }

@@ -15,7 +15,8 @@ namespace orvan::markwell {
 struct FileOutcome {
   bool marked = false;
   std::string error;                  // one line, without the file name
-  std::vector<std::string> warnings;  // one line each, without the file name
+  std::vector<std::string> warnings;  // what qpdf repaired, one line each, without the file name
+  std::vector<std::string> notes;     // pages whose frame goes around another box, one line each
   std::filesystem::path output;
   int pages = 0;
 };

@@ -50,11 +50,17 @@ std::string TempOutput::open() {
   return "no free temporary name";
 }
 
-std::string TempOutput::commit() {
+std::string TempOutput::close() {
+  if (!file_) return {};
   const bool flushed = std::fflush(file_) == 0;
   const bool closed = std::fclose(file_) == 0;
   file_ = nullptr;
   if (!flushed || !closed) return std::strerror(errno);
+  return {};
+}
+
+std::string TempOutput::commit() {
+  if (auto error = close(); !error.empty()) return error;
   if (auto error = platform::MoveOnto(temp_, target_); !error.empty()) return error;
   created_ = false;
   return {};

@@ -24,7 +24,10 @@ public:
   // Empty on success, else the reason.
   std::string open();
   std::FILE* file() const { return file_; }
-  // Closes the file and renames it onto the target.
+  const std::filesystem::path& path() const { return temp_; }
+  // Completes the file on disk, so that it can be read back before it takes its name.
+  std::string close();
+  // Closes the file when still open and renames it onto the target.
   std::string commit();
 
 private:

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "illustrator_frame.h"
 
@@ -17,20 +18,62 @@ Box Union(const Box& a, const Box& b) {
   return {std::min(a.llx, b.llx), std::min(a.lly, b.lly), std::max(a.urx, b.urx), std::max(a.ury, b.ury)};
 }
 
-Box ArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested) {
-  const Box crop = page.crop.value_or(page.media);
-  if (!requested) {
-    if (page.art) return *page.art;
-    if (page.trim) return *page.trim;
-    return crop;
+const char* BoxName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Art: return "ArtBox";
+    case BoxKind::Trim: return "TrimBox";
+    case BoxKind::Crop: return "CropBox";
+    case BoxKind::Media: return "MediaBox";
   }
-  switch (*requested) {
-    case BoxKind::Art: return page.art.value_or(crop);
-    case BoxKind::Trim: return page.trim.value_or(crop);
-    case BoxKind::Crop: return crop;
-    case BoxKind::Media: return page.media;
+  return "MediaBox";
+}
+
+namespace {
+
+bool HasArea(const Box& b) { return b.width() > 0 && b.height() > 0; }
+
+bool Overlap(const Box& a, const Box& b) {
+  return std::max(a.llx, b.llx) < std::min(a.urx, b.urx) && std::max(a.lly, b.lly) < std::min(a.ury, b.ury);
+}
+
+}  // namespace
+
+ArtworkChoice ChooseArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested) {
+  static constexpr BoxKind kUnrequested[] = {BoxKind::Art, BoxKind::Trim, BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kArt[] = {BoxKind::Art, BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kTrim[] = {BoxKind::Trim, BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kCrop[] = {BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kMedia[] = {BoxKind::Media};
+  std::span<const BoxKind> order = kUnrequested;
+  if (requested == BoxKind::Art) order = kArt;
+  if (requested == BoxKind::Trim) order = kTrim;
+  if (requested == BoxKind::Crop) order = kCrop;
+  if (requested == BoxKind::Media) order = kMedia;
+
+  ArtworkChoice choice;
+  for (const BoxKind kind : order) {
+    const std::optional<Box> box = kind == BoxKind::Art    ? page.art
+                                   : kind == BoxKind::Trim ? page.trim
+                                   : kind == BoxKind::Crop ? page.crop
+                                                           : std::optional(page.media);
+    if (!box) continue;
+    if (!HasArea(*box)) {
+      choice.skipped.push_back({kind, true});
+    } else if (kind != BoxKind::Media && !Overlap(*box, page.media)) {
+      choice.skipped.push_back({kind, false});
+    } else {
+      choice.box = box;
+      choice.kind = kind;
+      return choice;
+    }
   }
-  return crop;
+  return choice;
+}
+
+std::string SkippedText(const SkippedBox& skipped, BoxKind used) {
+  return std::string("the ") + BoxName(skipped.kind) +
+         (skipped.noArea ? " has no area" : " lies outside the MediaBox") + "; the frame goes around the " +
+         BoxName(used);
 }
 
 PageView ViewOf(const PageBoxes& page) {

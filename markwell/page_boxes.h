@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace orvan::markwell {
 
@@ -30,10 +31,29 @@ struct PageBoxes {
   double userUnit = 1.0;  // points per user unit
 };
 
+// "ArtBox", "TrimBox", "CropBox", "MediaBox".
+const char* BoxName(BoxKind kind);
+
+// A box the page has but the frame cannot go around: it has no area, or it lies beside the media box.
+struct SkippedBox {
+  BoxKind kind = BoxKind::Art;
+  bool noArea = false;  // else it does not overlap the media box
+};
+
+struct ArtworkChoice {
+  std::optional<Box> box;  // none when not even the media box has an area
+  BoxKind kind = BoxKind::Media;
+  std::vector<SkippedBox> skipped;  // in the order they were passed over
+};
+
 // The box the frame goes around: the requested one, or without a request the first present of art, trim,
 // crop and media. A requested box that is missing falls back as PDF readers default it (art and trim to the
-// crop box, the crop box to the media box).
-Box ArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested);
+// crop box, the crop box to the media box). A present box without area or beside the media box counts as
+// absent: a frame around it would land on the artwork.
+ArtworkChoice ChooseArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested);
+
+// "the ArtBox has no area; the frame goes around the TrimBox"
+std::string SkippedText(const SkippedBox& skipped, BoxKind used);
 
 // Page space <-> the page as a viewer shows it, upright, in points. Both are exact inverses for rotations
 // by multiples of 90 degrees.

@@ -351,6 +351,18 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
   });
 }
 
+std::string PdfDocument::decodedContent(int page, std::string& content) const {
+  return Guarded("page " + std::to_string(page + 1), [&] {
+    content.clear();
+    Pl_String sink("page content", nullptr, content);
+    impl_->pages[page].pipeContents(&sink);
+  });
+}
+
+bool PdfDocument::hasFrameRecord(int page) const {
+  return impl_->pages[page].getObjectHandle().getKey(kRecordKey).isDictionary();
+}
+
 std::string PdfDocument::write(std::FILE* out) {
   return Guarded("cannot write", [&] {
     impl_->dropUnusedLayers();

@@ -36,6 +36,10 @@ public:
   // Draws content above the page's own content, which is wrapped so that its graphics state ends with it,
   // and sets the grown boxes; the page remembers what it was, for removeEarlierFrame.
   std::string addFrame(int page, const std::string& content, const GrownBoxes& grown);
+  // The page's content as a reader decodes it, all its streams in order.
+  std::string decodedContent(int page, std::string& content) const;
+  // Whether the page carries this program's record of a frame.
+  bool hasFrameRecord(int page) const;
   // Writes the whole document to out (left open), at least at the version optional content needs.
   std::string write(std::FILE* out);
 

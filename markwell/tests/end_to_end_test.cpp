@@ -243,6 +243,47 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 3500, 2000}}),
     ::orvan::test::CaseName{});
 
+// A box with no area, or one beside the page, would put the frame on the artwork: it counts as absent, and the
+// file says which page and box were passed over.
+struct SkippedBoxCase {
+  const char* name;
+  SamplePage page;
+  std::vector<std::string> options;
+  Box artwork;
+  const char* skipped;  // the box the warning names
+};
+
+class SkippedBox : public EndToEnd, public ::testing::WithParamInterface<SkippedBoxCase> {};
+
+TEST_P(SkippedBox, NextBoxInTheOrderIsUsedWithAWarning) {
+  const auto& c = GetParam();
+  const fs::path input = Sample("page.pdf", {SamplePage{}, c.page});
+  const Outcome run = Mark(c.options.empty() ? std::vector<std::string>{Arg(input)}
+                                             : std::vector<std::string>{c.options[0], c.options[1], Arg(input)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string warning = "page.pdf: warning: page 2: ";
+  const auto at = run.err.find(warning);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  EXPECT_NE(run.err.substr(at, run.err.find('\n', at) - at).find(c.skipped), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("page 1:"), std::string::npos) << "a sound page was named: " << run.err;
+  QPDF pdf;
+  pdf.processFile((dir_ / "page-marks.pdf").string().c_str());
+  auto page = QPDFPageDocumentHelper(pdf).getAllPages().at(1);
+  ExpectFrameAround(page, c.artwork, 0, 1, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SkippedBox,
+    ::testing::Values(
+        SkippedBoxCase{"PointArtBox", With([](SamplePage& p) { p.art = Box{200, 300, 200, 300}; p.trim = Box{20, 20, 575, 822}; }),
+                       {}, {20, 20, 575, 822}, "ArtBox"},
+        SkippedBoxCase{"FlatTrimBox", With([](SamplePage& p) { p.trim = Box{20, 300, 575, 300}; }), {}, kA4, "TrimBox"},
+        SkippedBoxCase{"ArtBoxBesideThePage", With([](SamplePage& p) { p.art = Box{700, 0, 900, 400}; p.crop = Box{30, 30, 560, 800}; }),
+                       {}, {30, 30, 560, 800}, "ArtBox"},
+        SkippedBoxCase{"RequestedTrimWithoutArea", With([](SamplePage& p) { p.trim = Box{20, 20, 20, 822}; p.crop = Box{30, 30, 560, 800}; }),
+                       {"--box", "trim"}, {30, 30, 560, 800}, "TrimBox"}),
+    ::orvan::test::CaseName{});
+
 TEST_F(EndToEnd, ManyPagesOfMixedSizesReportProgressEveryHundredPages) {
   std::vector<SamplePage> pages(230);
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -258,7 +299,7 @@ TEST_F(EndToEnd, ManyPagesOfMixedSizesReportProgressEveryHundredPages) {
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_NE(second.err.find("100 of 230 pages"), std::string::npos) << second.err;
   EXPECT_NE(second.err.find("200 of 230 pages"), std::string::npos) << second.err;
-  EXPECT_NE(second.out.find("1 files marked, 0 failed"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("1 file marked, 0 failed"), std::string::npos) << second.out;
   const fs::path output = dir_ / "out" / "book-marks.pdf";
   EXPECT_EQ(QpdfCheck(output), 0);
   QPDF pdf;
@@ -408,7 +449,7 @@ TEST_P(BadInput, FailsAloneWithItsReasonAndTheOtherFilesAreMarked) {
   if (!c.marked) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("bad.pdf: error: "), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("1 files marked, 1 failed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1 file marked, 1 failed"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(dir_ / "bad-marks.pdf"));
   } else {
     EXPECT_EQ(run.status, 0) << run.err;
@@ -448,6 +489,19 @@ INSTANTIATE_TEST_SUITE_P(
                   std::ofstream(f, std::ios::binary) << data;
                 },
                 true, "bad.pdf: warning: damaged file, repaired"},
+        // qpdf reads this file, repairing the key length, but writes a copy whose streams no longer decode: the
+        // copy must be read back before it takes its name.
+        BadCase{"EncryptionDictionaryMisnamesLength",
+                [](const fs::path& f, const fs::path& g) {
+                  Shell("qpdf --allow-weak-crypto --encrypt '' owner 128 -- " + Q(g) + " " + Q(f));
+                  std::string data = ReadAll(f);
+                  const std::string key = "/Filter /Standard /Length 128";
+                  const auto at = data.find(key);
+                  ASSERT_NE(at, std::string::npos) << "qpdf wrote no such encryption dictionary";
+                  data.replace(at, key.size(), "/Filter /Standard /Lxngth 128");
+                  std::ofstream(f, std::ios::binary) << data;
+                },
+                false, "does not read back"},
         BadCase{"TruncatedHead",
                 [](const fs::path& f, const fs::path& g) {
                   std::ofstream(f, std::ios::binary) << ReadAll(g).substr(0, 60);
@@ -485,6 +539,22 @@ TEST_F(EndToEnd, NeverWritesOntoAnInput) {
   EXPECT_NE(run.err.find("would replace an input file"), std::string::npos) << run.err;
   EXPECT_EQ(ReadAll(marked), before);
   EXPECT_TRUE(fs::exists(dir_ / "a-marks-marks.pdf"));
+}
+
+TEST_F(EndToEnd, AnOutputFolderThatIsAFileIsNamedSo) {
+  const fs::path input = Sample("a.pdf", {SamplePage{}});
+  std::ofstream(dir_ / "out") << "not a folder";
+  const Outcome run = Mark({"--out", Arg(dir_ / "out"), Arg(input)});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("is not a folder"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("does not exist"), std::string::npos) << run.err;
+}
+
+TEST_F(EndToEnd, SummaryCountsReadAsPeopleWriteThem) {
+  const fs::path a = Sample("a.pdf", {SamplePage{}}), b = Sample("b.pdf", {SamplePage{}});
+  EXPECT_NE(Mark({Arg(a)}).out.find("1 file marked, 0 failed"), std::string::npos);
+  EXPECT_NE(Mark({Arg(a), Arg(b)}).out.find("2 files marked, 0 failed"), std::string::npos);
+  EXPECT_NE(Mark({Arg(dir_ / "none.pdf")}).out.find("0 files marked, 1 failed"), std::string::npos);
 }
 
 // Explorer hands over whatever name the file has.

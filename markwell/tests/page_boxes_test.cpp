@@ -30,7 +30,9 @@ TEST_P(ArtworkBoxChoice, TakesTheRequestedOrFirstPresentBox) {
   if (c.crop) page.crop = kCrop;
   if (c.trim) page.trim = kTrim;
   if (c.art) page.art = kArt;
-  EXPECT_EQ(ArtworkBox(page, c.requested), c.expected);
+  const ArtworkChoice choice = ChooseArtworkBox(page, c.requested);
+  EXPECT_EQ(choice.box, c.expected);
+  EXPECT_TRUE(choice.skipped.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,6 +49,71 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"MissingTrimFallsToMedia", false, false, true, BoxKind::Trim, kMedia},
                       ChoiceCase{"MissingCropIsMedia", false, true, true, BoxKind::Crop, kMedia}),
     ::orvan::test::CaseName{});
+
+struct SkipCase {
+  const char* name;
+  std::optional<Box> crop, trim, art;
+  std::optional<BoxKind> requested;
+  std::optional<Box> expected;
+  BoxKind used;
+  std::vector<BoxKind> skipped;
+  bool noArea;  // why the first skipped box was passed over
+};
+
+class UnusableBoxes : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(UnusableBoxes, CountAsAbsentAndAreNamed) {
+  const auto& c = GetParam();
+  PageBoxes page;
+  page.media = kMedia;
+  page.crop = c.crop;
+  page.trim = c.trim;
+  page.art = c.art;
+  const ArtworkChoice choice = ChooseArtworkBox(page, c.requested);
+  EXPECT_EQ(choice.box, c.expected);
+  if (choice.box) {
+    EXPECT_EQ(choice.kind, c.used);
+  }
+  ASSERT_EQ(choice.skipped.size(), c.skipped.size());
+  for (std::size_t i = 0; i < c.skipped.size(); ++i) EXPECT_EQ(choice.skipped[i].kind, c.skipped[i]);
+  if (!c.skipped.empty()) {
+    EXPECT_EQ(choice.skipped[0].noArea, c.noArea);
+    const std::string text = SkippedText(choice.skipped[0], choice.kind);
+    EXPECT_NE(text.find(BoxName(c.skipped[0])), std::string::npos) << text;
+  }
+}
+
+const Box kPoint{200, 300, 200, 300};
+const Box kBeside{1200, 0, 1400, 500};
+const auto kNoBox = std::nullopt;
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, UnusableBoxes,
+    ::testing::Values(
+        SkipCase{"PointArtToTrim", kCrop, kTrim, kPoint, kNoBox, kTrim, BoxKind::Trim, {BoxKind::Art}, true},
+        SkipCase{"FlatArtAndTrimToCrop", kCrop, Box{30, 30, 970, 30}, Box{50, 60, 50, 700}, kNoBox, kCrop,
+                 BoxKind::Crop, {BoxKind::Art, BoxKind::Trim}, true},
+        SkipCase{"ArtBesideTheMediaBox", kNoBox, kNoBox, kBeside, kNoBox, kMedia, BoxKind::Media, {BoxKind::Art}, false},
+        // Touching the media box along one edge only is no overlap.
+        SkipCase{"ArtTouchingTheEdge", kNoBox, kTrim, Box{1000, 0, 1100, 800}, kNoBox, kTrim, BoxKind::Trim,
+                 {BoxKind::Art}, false},
+        SkipCase{"PartlyInsideIsKept", kNoBox, kNoBox, Box{900, 700, 1100, 900}, kNoBox, Box{900, 700, 1100, 900},
+                 BoxKind::Art, {}, false},
+        SkipCase{"RequestedArtFallsToCrop", kCrop, kTrim, kPoint, BoxKind::Art, kCrop, BoxKind::Crop, {BoxKind::Art},
+                 true},
+        SkipCase{"RequestedCropFallsToMedia", Box{10, 10, 10, 10}, kNoBox, kNoBox, BoxKind::Crop, kMedia,
+                 BoxKind::Media, {BoxKind::Crop}, true}),
+    ::orvan::test::CaseName{});
+
+TEST(PageBoxes, AMediaBoxWithoutAreaLeavesNoBox) {
+  PageBoxes page;
+  page.media = {0, 0, 600, 0};
+  page.art = kPoint;
+  const ArtworkChoice choice = ChooseArtworkBox(page, std::nullopt);
+  EXPECT_FALSE(choice.box);
+  ASSERT_EQ(choice.skipped.size(), 2u);
+  EXPECT_EQ(choice.skipped[1].kind, BoxKind::Media);
+}
 
 TEST(PageBoxes, ReversedCornersAreNormalised) {
   EXPECT_EQ(Normalised(600, 800, 0, 0), (Box{0, 0, 600, 800}));
