@@ -54,38 +54,37 @@ private:
   std::deque<Drawn> drawn_;
 };
 
-std::string MarkPage(PdfDocument& document, int page, const Options& options, FrameDrawings& frames,
-                     MarkedPages& marked) {
-  if (auto error = document.removeEarlierFrame(page); !error.empty()) return error;
-  PageBoxes boxes;
-  if (auto error = document.readBoxes(page, boxes); !error.empty()) return error;
-  const std::string named = "page " + std::to_string(page + 1) + ": ";
-  const ArtworkChoice artwork = ChooseArtworkBox(boxes, options.box);
-  if (!artwork.box) return named + "its MediaBox has no area";
-  for (const auto& skipped : artwork.skipped) marked.notes.push_back(named + SkippedText(skipped, artwork.kind));
-  LayerNames names;
-  if (auto error = document.layerNames(page, options.withSquares, names); !error.empty()) return error;
-  const auto frame = frames.draw(*artwork.box, ViewOf(boxes), options.withSquares, names);
-  const FrameContent& drawing = *frame;
-  if (drawing.status != frame::FrameStatus::Ok)
-    return "page " + std::to_string(page + 1) + ": " + FrameRefusal(drawing.status);
-  const auto grown = GrowToHold(boxes, drawing.bounds);
-  if (!grown.error.empty()) return "page " + std::to_string(page + 1) + ": " + grown.error;
+Status MarkPage(PdfDocument& document, int page, std::optional<BoxKind> box, bool withSquares,
+                FrameDrawings& frames, MarkedPages& marked) {
+  const std::string named = "page " + std::to_string(page + 1);
+  if (auto error = document.removeEarlierFrame(page)) return error;
+  const auto boxes = document.boxes(page);
+  if (!boxes) return boxes.error();
+  const ArtworkChoice artwork = ChooseArtworkBox(*boxes, box);
+  if (!artwork.box) return Error{named + ": its MediaBox has no area"};
+  for (const auto& skipped : artwork.skipped) marked.notes.push_back(named + ": " + SkippedText(skipped, artwork.kind));
+  const auto names = document.layerNames(page, withSquares);
+  if (!names) return names.error();
+  const auto frame = frames.draw(*artwork.box, ViewOf(*boxes), withSquares, *names);
+  if (frame->status != frame::FrameStatus::Ok) return Error{named + ": " + FrameRefusal(frame->status)};
+  const auto grown = GrowToHold(*boxes, frame->bounds);
+  if (!grown) return Within(named, grown.error());
   marked.frames.push_back(std::shared_ptr<const std::string>(frame, &frame->content));
-  return document.addFrame(page, drawing.content, grown);
+  return document.addFrame(page, frame->content, *grown);
 }
 
 }  // namespace
 
-std::string MarkDocument(PdfDocument& document, const Options& options, const PageProgress& progress,
-                         MarkedPages& marked) {
+Result<MarkedPages> MarkDocument(PdfDocument& document, std::optional<BoxKind> box, bool withSquares,
+                                 const PageProgress& progress) {
   const int pages = document.pageCount();
   FrameDrawings frames;
+  MarkedPages marked;
   for (int page = 0; page < pages; ++page) {
-    if (auto error = MarkPage(document, page, options, frames, marked); !error.empty()) return error;
-    if ((page + 1) % 100 == 0 && progress) progress(page + 1);
+    if (auto error = MarkPage(document, page, box, withSquares, frames, marked)) return *error;
+    if (progress) progress(page + 1);
   }
-  return {};
+  return marked;
 }
 
 }  // namespace orvan::markwell

@@ -1,4 +1,4 @@
-// Box choice, rotation, user unit and growth of one page.
+// Box choice and growth of one page.
 #include "page_boxes.h"
 
 #include <algorithm>
@@ -9,14 +9,6 @@
 #include "illustrator_frame.h"
 
 namespace orvan::markwell {
-
-Box Normalised(double x0, double y0, double x1, double y1) {
-  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-}
-
-Box Union(const Box& a, const Box& b) {
-  return {std::min(a.llx, b.llx), std::min(a.lly, b.lly), std::max(a.urx, b.urx), std::max(a.ury, b.ury)};
-}
 
 const char* BoxName(BoxKind kind) {
   switch (kind) {
@@ -76,47 +68,7 @@ std::string SkippedText(const SkippedBox& skipped, BoxKind used) {
          BoxName(used);
 }
 
-PageView ViewOf(const PageBoxes& page) {
-  int turn = page.rotate % 360;
-  if (turn < 0) turn += 360;
-  // A /Rotate that is no multiple of 90 is invalid; readers round it down to one.
-  turn -= turn % 90;
-  const bool usable = std::isfinite(page.userUnit) && page.userUnit > 0;
-  return {turn, usable ? page.userUnit : 1.0};
-}
-
-Point PageView::toUpright(Point user) const {
-  const double x = user.x * userUnit, y = user.y * userUnit;
-  switch (rotate) {
-    case 90: return {y, -x};
-    case 180: return {-x, -y};
-    case 270: return {-y, x};
-    default: return {x, y};
-  }
-}
-
-Point PageView::toUser(Point upright) const {
-  Point p{};
-  switch (rotate) {
-    case 90: p = {-upright.y, upright.x}; break;
-    case 180: p = {-upright.x, -upright.y}; break;
-    case 270: p = {upright.y, -upright.x}; break;
-    default: p = upright; break;
-  }
-  return {p.x / userUnit, p.y / userUnit};
-}
-
-Box PageView::toUpright(const Box& user) const {
-  const Point a = toUpright(Point{user.llx, user.lly}), b = toUpright(Point{user.urx, user.ury});
-  return Normalised(a.x, a.y, b.x, b.y);
-}
-
-Box PageView::toUser(const Box& upright) const {
-  const Point a = toUser(Point{upright.llx, upright.lly}), b = toUser(Point{upright.urx, upright.ury});
-  return Normalised(a.x, a.y, b.x, b.y);
-}
-
-GrownBoxes GrowToHold(const PageBoxes& page, const Box& frameBounds) {
+Result<GrownBoxes> GrowToHold(const PageBoxes& page, const Box& frameBounds) {
   const double margin = frame::MmToPoints(kMarginMm) / ViewOf(page).userUnit;
   const Box needed{std::floor(frameBounds.llx - margin), std::floor(frameBounds.lly - margin),
                    std::ceil(frameBounds.urx + margin), std::ceil(frameBounds.ury + margin)};
@@ -128,7 +80,7 @@ GrownBoxes GrowToHold(const PageBoxes& page, const Box& frameBounds) {
     char text[160];
     std::snprintf(text, sizeof text, "page too large for the frame (%.0f x %.0f units with the frame, at most %.0f)",
                   grown.media.width(), grown.media.height(), kMaxPageSide);
-    grown.error = text;
+    return Error{text};
   }
   return grown;
 }

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "owned_file.h"
+
 namespace orvan::markwell::platform {
 
 // Null when the file cannot be opened; errno tells why.
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
+OwnedFile OpenFile(const std::filesystem::path& path, const char* mode);
 
 // Moves from onto to, replacing an existing to in one step. Empty on success, else the reason.
 std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to);

@@ -7,7 +7,7 @@
 
 namespace orvan::markwell::platform {
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+OwnedFile OpenFile(const std::filesystem::path& path, const char* mode) { return OwnedFile(std::fopen(path.c_str(), mode)); }
 
 std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
   if (std::rename(from.c_str(), to.c_str()) == 0) return {};

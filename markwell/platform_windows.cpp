@@ -44,9 +44,9 @@ struct LocalArgv {
 
 }  // namespace
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+OwnedFile OpenFile(const std::filesystem::path& path, const char* mode) {
   std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-  return _wfopen(path.c_str(), wideMode.c_str());
+  return OwnedFile(_wfopen(path.c_str(), wideMode.c_str()));
 }
 
 std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {

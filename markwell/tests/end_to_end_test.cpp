@@ -18,7 +18,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include "case_name.h"
-#include "content_reader.h"
+#include "page_paths.h"
+#include "markwell_run.h"
 #include "illustrator_frame.h"
 #include "sample_pdfs.h"
 #include "viewer_turn.h"
@@ -32,82 +33,15 @@ using test::SamplePage;
 
 constexpr double kMmPerPoint = 0.3528;
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
+using test::Outcome;
+using test::QpdfCheck;
+using test::Quote;
+using test::ReadAll;
+using test::Shell;
 
-std::string Quote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public test::ProgramTest {
 protected:
-  void SetUp() override {
-    program_ = Env("MARKWELL_PROGRAM");
-    runner_ = Env("MARKWELL_RUNNER");
-    if (program_.empty()) GTEST_FAIL() << "MARKWELL_PROGRAM names no program";
-    if (!fs::exists(program_)) GTEST_SKIP() << program_ << " is not built";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("markwell-e2e-" + std::string(runner_.empty() ? "native-" : "wine-") +
-                                        info->test_suite_name() + "-" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
-  }
-
-  // A path as the program under test takes it: Wine's Z: drive maps the Linux root.
-  std::string Arg(const fs::path& path) const {
-    if (runner_.empty()) return path.string();
-    std::string windows = "Z:" + fs::absolute(path).string();
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-  }
-
-  Outcome Mark(const std::vector<std::string>& args) {
-    // Wine reads the Linux command line in the locale's character set; file names here are UTF-8.
-    std::string command = runner_.empty() ? "" : "LC_ALL=C.UTF-8 " + Quote(runner_) + " ";
-    command += Quote(program_);
-    for (const auto& a : args) command += " " + Quote(a);
-    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    command += " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
-    Outcome run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-  }
-
-  fs::path Sample(const std::string& name, const std::vector<SamplePage>& pages, bool structure = false) {
-    const fs::path path = dir_ / name;
-    test::WritePdf(path.string(), pages, structure);
-    return path;
-  }
-
-  static int QpdfCheck(const fs::path& file) {
-    const int status = std::system(("qpdf --check " + Quote(file.string()) + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string program_, runner_;
-  fs::path dir_;
+  Outcome Mark(const std::vector<std::string>& args) { return Run(args); }
 };
 
 struct Upright {
@@ -429,8 +363,6 @@ struct BadCase {
   bool marked;          // marked after all (repaired, or allowed)
   const char* message;  // on standard error: the error line's reason, or a warning for a marked file
 };
-
-void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
 
 class BadInput : public EndToEnd, public ::testing::WithParamInterface<BadCase> {};
 

@@ -1,4 +1,5 @@
-// The page-box rules: which box the frame surrounds, how the boxes grow, and the page size limit.
+// The page-box rules: which box the frame surrounds, which boxes count as absent, how the boxes grow, and the
+// page size limit.
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -119,45 +120,6 @@ TEST(PageBoxes, ReversedCornersAreNormalised) {
   EXPECT_EQ(Normalised(600, 800, 0, 0), (Box{0, 0, 600, 800}));
 }
 
-struct ViewCase {
-  const char* name;
-  int rotate;
-  double userUnit;
-  Box user;
-  Box upright;  // as a viewer shows it, in points
-};
-
-class UprightView : public ::testing::TestWithParam<ViewCase> {};
-
-// A page 100 wide and 50 high at the origin, as a viewer turns it clockwise by /Rotate.
-TEST_P(UprightView, MatchesTheViewersTurnAndRoundTrips) {
-  const auto& c = GetParam();
-  PageBoxes page;
-  page.media = c.user;
-  page.rotate = c.rotate;
-  page.userUnit = c.userUnit;
-  const PageView view = ViewOf(page);
-  EXPECT_EQ(view.toUpright(c.user), c.upright);
-  EXPECT_EQ(view.toUser(c.upright), c.user);
-  // Turned clockwise: the page's own top edge (y = 50) is on the right of the screen at 90 degrees.
-  const Point top = view.toUpright(Point{50, 50});
-  const Point bottom = view.toUpright(Point{50, 0});
-  if (view.rotate == 90) EXPECT_GT(top.x, bottom.x);
-  if (view.rotate == 270) EXPECT_LT(top.x, bottom.x);
-  if (view.rotate == 180) EXPECT_LT(top.y, bottom.y);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rotations, UprightView,
-                         ::testing::Values(ViewCase{"Plain", 0, 1, {0, 0, 100, 50}, {0, 0, 100, 50}},
-                                           ViewCase{"Rotate90", 90, 1, {0, 0, 100, 50}, {0, -100, 50, 0}},
-                                           ViewCase{"Rotate180", 180, 1, {0, 0, 100, 50}, {-100, -50, 0, 0}},
-                                           ViewCase{"Rotate270", 270, 1, {0, 0, 100, 50}, {-50, 0, 0, 100}},
-                                           ViewCase{"RotateMinus90", -90, 1, {0, 0, 100, 50}, {-50, 0, 0, 100}},
-                                           ViewCase{"Rotate450", 450, 1, {0, 0, 100, 50}, {0, -100, 50, 0}},
-                                           ViewCase{"UserUnit2", 0, 2, {0, 0, 100, 50}, {0, 0, 200, 100}},
-                                           ViewCase{"UserUnitZeroIgnored", 0, 0, {0, 0, 100, 50}, {0, 0, 100, 50}}),
-                         ::orvan::test::CaseName{});
-
 // 5 mm margin = 14.17 points, then rounded outward to whole units.
 TEST(GrowToHold, GrowsMediaCropAndBleedOutwardToWholeUnits) {
   PageBoxes page;
@@ -165,25 +127,26 @@ TEST(GrowToHold, GrowsMediaCropAndBleedOutwardToWholeUnits) {
   page.crop = Box{10, 10, 590, 790};
   page.bleed = Box{5, 5, 595, 795};
   const auto grown = GrowToHold(page, {-40.2, -40.2, 640.2, 700});
-  ASSERT_TRUE(grown.error.empty()) << grown.error;
-  EXPECT_EQ(grown.media, (Box{-55, -55, 655, 800}));
-  EXPECT_EQ(grown.crop, (Box{-55, -55, 655, 790}));
-  EXPECT_EQ(grown.bleed, (Box{-55, -55, 655, 795}));
+  ASSERT_TRUE(grown) << grown.error().message;
+  EXPECT_EQ(grown->media, (Box{-55, -55, 655, 800}));
+  EXPECT_EQ(grown->crop, (Box{-55, -55, 655, 790}));
+  EXPECT_EQ(grown->bleed, (Box{-55, -55, 655, 795}));
 }
 
 TEST(GrowToHold, LeavesAbsentBoxesAbsent) {
   PageBoxes page;
   page.media = {0, 0, 600, 800};
   const auto grown = GrowToHold(page, {-40, -40, 640, 840});
-  EXPECT_FALSE(grown.crop);
-  EXPECT_FALSE(grown.bleed);
+  ASSERT_TRUE(grown);
+  EXPECT_FALSE(grown->crop);
+  EXPECT_FALSE(grown->bleed);
 }
 
 TEST(GrowToHold, MarginShrinksWithTheUserUnit) {
   PageBoxes page;
   page.media = {0, 0, 600, 800};
   page.userUnit = 10;  // 14.17 points are 1.417 units
-  EXPECT_EQ(GrowToHold(page, {-4, -4, 604, 804}).media, (Box{-6, -6, 606, 806}));
+  EXPECT_EQ(GrowToHold(page, {-4, -4, 604, 804})->media, (Box{-6, -6, 606, 806}));
 }
 
 struct LimitCase {
@@ -199,9 +162,9 @@ TEST_P(PageSizeLimit, RefusesGrownSidesAbove14400Units) {
   PageBoxes page;
   page.media = {0, 0, 100, 100};
   const auto grown = GrowToHold(page, {0, 0, c.side, c.side});
-  EXPECT_EQ(!grown.error.empty(), c.refused) << grown.error;
+  EXPECT_EQ(!grown, c.refused);
   if (c.refused) {
-    EXPECT_NE(grown.error.find("too large"), std::string::npos);
+    EXPECT_NE(grown.error().message.find("too large"), std::string::npos);
   }
 }
 

@@ -1,0 +1,255 @@
+// The expected frame from frame/'s geometry, and the comparison with what a page holds.
+#include "frame_match.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "illustrator_frame.h"
+
+namespace orvan::markwell {
+namespace {
+
+double Pt(double mm) { return frame::MmToPoints(mm); }
+
+double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+std::string At(const MmScale& mm, Point upright) {
+  const Point p = mm.place(upright);
+  return "x " + Mm(p.x) + " mm, y " + Mm(p.y) + " mm";
+}
+
+// Indices of the found circles within the tolerance of a place.
+std::vector<std::size_t> CirclesAt(std::span<const FoundShape> found, Point centre, double tolerance) {
+  std::vector<std::size_t> at;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (found[i].kind == FoundShape::Kind::Circle && Distance(found[i].centre, centre) <= tolerance) at.push_back(i);
+  }
+  return at;
+}
+
+// How many of the expected marks have a found circle once shifted by offset.
+std::size_t MarksFitting(const ExpectedFrame& expected, std::span<const FoundShape> found, Point offset,
+                         double tolerance) {
+  std::size_t fitting = 0;
+  for (const Point& mark : expected.marks) {
+    if (!CirclesAt(found, {mark.x + offset.x, mark.y + offset.y}, tolerance).empty()) ++fitting;
+  }
+  return fitting;
+}
+
+// The shift that lays the most expected marks onto found circles: one of those that lay a corner mark of the
+// frame onto a found circle.
+std::pair<Point, std::size_t> BestShift(const ExpectedFrame& expected, std::span<const FoundShape> found,
+                                        double tolerance) {
+  std::pair<Point, std::size_t> best{{0, 0}, 0};
+  for (const Point& anchor : {expected.marks.front(), expected.marks.back()}) {
+    for (const auto& shape : found) {
+      if (shape.kind != FoundShape::Kind::Circle) continue;
+      const Point offset{shape.centre.x - anchor.x, shape.centre.y - anchor.y};
+      const std::size_t fitting = MarksFitting(expected, found, offset, tolerance);
+      if (fitting > best.second) best = {offset, fitting};
+    }
+  }
+  return best;
+}
+
+std::string Marks(std::size_t count) { return std::to_string(count) + (count == 1 ? " mark" : " marks"); }
+
+Finding Problem(FindingKind kind, std::string text) {
+  Finding finding;
+  finding.kind = kind;
+  finding.text = std::move(text);
+  return finding;
+}
+
+}  // namespace
+
+Point MmScale::place(Point upright) const {
+  return {length(upright.x - origin.x), length(upright.y - origin.y)};
+}
+
+double MmScale::length(double points) const { return points / Pt(1); }
+
+ExpectedFrame ExpectFrame(const Box& a) {
+  ExpectedFrame expected;
+  const auto shapes = frame::BuildIllustratorFrame<double>(frame::AiRect<double>{a.llx, a.ury, a.urx, a.lly}, false);
+  expected.status = shapes.status;
+  if (shapes.status != frame::FrameStatus::Ok) return expected;
+  expected.markDiameter = Pt(5);
+  Box bounds{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  for (const auto& e : shapes.elements) {
+    const Box r = Normalised(e.rect.left, e.rect.bottom, e.rect.right, e.rect.top);
+    switch (e.kind) {
+      case frame::ElementKind::Mark:
+        expected.marks.push_back({(r.llx + r.urx) / 2, (r.lly + r.ury) / 2});
+        bounds = Union(bounds, r);
+        break;
+      case frame::ElementKind::Line:
+        expected.line = r;
+        bounds = Union(bounds, r);
+        break;
+      case frame::ElementKind::Triangle: {
+        const double turn = e.polygon.rotationDegrees * std::acos(-1.0) / 180;
+        const double x = e.polygon.centerX, y = e.polygon.centerY;
+        expected.triangle = {x * std::cos(turn) - y * std::sin(turn), x * std::sin(turn) + y * std::cos(turn)};
+        const double r3 = e.polygon.radius;
+        bounds = Union(bounds, {expected.triangle.x - r3, expected.triangle.y - r3, expected.triangle.x + r3,
+                                expected.triangle.y + r3});
+        break;
+      }
+      case frame::ElementKind::Square: break;
+    }
+  }
+  expected.bounds = bounds;
+  expected.inner = {a.llx - Pt(10), a.lly - Pt(10), a.urx + Pt(10), a.ury + Pt(10)};
+  return expected;
+}
+
+FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxName, std::span<const FoundShape> found,
+                        std::span<const OtherFrame> others, const MmScale& mm) {
+  FrameVerdict verdict;
+  const double tolerance = Pt(kFrameToleranceMm);
+  std::vector<std::size_t> circles;
+  for (std::size_t i = 0; i < found.size(); ++i) {
+    if (found[i].kind == FoundShape::Kind::Circle) circles.push_back(i);
+  }
+  if (circles.empty()) {
+    Finding missing = Problem(FindingKind::FrameMissing, "no registration-mark frame (it belongs around the " +
+                                                             boxName + ")");
+    for (const Point& mark : expected.marks) missing.places.push_back(mm.place(mark));
+    verdict.findings.push_back(std::move(missing));
+    verdict.marks = expected.marks;
+    return verdict;
+  }
+  for (std::size_t i : circles) verdict.marks.push_back(found[i].centre);
+
+  std::vector<std::size_t> uses(found.size(), 0);
+  std::size_t matched = 0, mostAtOnePlace = 0;
+  std::vector<Point> unmatched;
+  for (const Point& mark : expected.marks) {
+    const auto at = CirclesAt(found, mark, tolerance);
+    if (at.empty()) {
+      unmatched.push_back(mark);
+      continue;
+    }
+    ++matched;
+    mostAtOnePlace = std::max(mostAtOnePlace, at.size());
+    for (std::size_t i : at) ++uses[i];
+  }
+
+  if (!unmatched.empty()) {
+    const auto [shift, fitting] = BestShift(expected, found, tolerance);
+    if (fitting == expected.marks.size()) {
+      const double dx = mm.length(shift.x), dy = mm.length(shift.y);
+      Finding misplaced = Problem(
+          FindingKind::FrameMisplaced,
+          "the frame lies " + Mm(std::hypot(dx, dy)) + " mm from where it belongs around the " + boxName + " (" +
+              Mm(std::abs(dx)) + " mm " + (dx < 0 ? "left" : "right") + ", " + Mm(std::abs(dy)) + " mm " +
+              (dy < 0 ? "down" : "up") + ")");
+      misplaced.numbers = {{"offset_mm", std::hypot(dx, dy)}, {"dx_mm", dx}, {"dy_mm", dy}};
+      for (const Point& mark : expected.marks) misplaced.places.push_back(mm.place(mark));
+      verdict.findings.push_back(std::move(misplaced));
+      return verdict;
+    }
+    for (const auto& other : others) {
+      if (other.frame.status != frame::FrameStatus::Ok) continue;
+      if (MarksFitting(other.frame, found, {0, 0}, tolerance) == other.frame.marks.size()) {
+        Finding around = Problem(FindingKind::FrameMisplaced, "the frame goes around the " + other.boxName +
+                                                                  ", not the " + boxName + " (check with --box " +
+                                                                  other.option + ")");
+        for (const Point& mark : expected.marks) around.places.push_back(mm.place(mark));
+        verdict.findings.push_back(std::move(around));
+        return verdict;
+      }
+    }
+    // Told by the mark that is farthest from any found one.
+    double worst = -1;
+    Point worstMark;
+    for (const Point& mark : unmatched) {
+      double nearest = std::numeric_limits<double>::infinity();
+      for (std::size_t i : circles) nearest = std::min(nearest, Distance(found[i].centre, mark));
+      if (nearest > worst) {
+        worst = nearest;
+        worstMark = mark;
+      }
+    }
+    Finding misplaced = Problem(
+        FindingKind::FrameMisplaced,
+        std::to_string(unmatched.size()) + " of " + Marks(expected.marks.size()) + " of the frame around the " +
+            boxName + " missing or misplaced (" + Marks(circles.size()) + " found); the one at " +
+            At(mm, worstMark) + " is " + Mm(mm.length(worst)) + " mm from the nearest mark");
+    misplaced.numbers = {{"misplaced", static_cast<double>(unmatched.size())},
+                         {"expected", static_cast<double>(expected.marks.size())},
+                         {"found", static_cast<double>(circles.size())},
+                         {"farthest_mm", mm.length(worst)}};
+    for (const Point& mark : unmatched) misplaced.places.push_back(mm.place(mark));
+    verdict.findings.push_back(std::move(misplaced));
+    return verdict;
+  }
+
+  // Every mark is where it belongs: drawn more than once, or beside marks of another frame?
+  std::vector<std::size_t> extra;
+  for (std::size_t i : circles) {
+    if (uses[i] == 0) extra.push_back(i);
+  }
+  if (mostAtOnePlace > 1) {
+    Finding repeated = Problem(FindingKind::FrameRepeated,
+                               "the frame is drawn " + std::to_string(mostAtOnePlace) + " times over itself");
+    repeated.numbers = {{"times", static_cast<double>(mostAtOnePlace)}};
+    for (const Point& mark : expected.marks) repeated.places.push_back(mm.place(mark));
+    verdict.findings.push_back(std::move(repeated));
+  }
+  if (!extra.empty()) {
+    std::vector<FoundShape> rest;
+    for (std::size_t i : extra) rest.push_back(found[i]);
+    const auto [shift, fitting] = BestShift(expected, rest, tolerance);
+    if (fitting == expected.marks.size()) {
+      const double offset = mm.length(std::hypot(shift.x, shift.y));
+      Finding second = Problem(FindingKind::FrameRepeated,
+                               "a second frame is drawn " + Mm(offset) + " mm from the one around the " + boxName);
+      second.numbers = {{"offset_mm", offset}};
+      for (const auto& shape : rest) second.places.push_back(mm.place(shape.centre));
+      verdict.findings.push_back(std::move(second));
+    } else {
+      Finding stray = Problem(FindingKind::StrayMarks, std::to_string(extra.size()) + " registration " +
+                                                           (extra.size() == 1 ? "mark belongs" : "marks belong") +
+                                                           " to no frame, the first at " +
+                                                           At(mm, found[extra.front()].centre));
+      stray.numbers = {{"count", static_cast<double>(extra.size())}};
+      for (const auto& shape : rest) stray.places.push_back(mm.place(shape.centre));
+      verdict.findings.push_back(std::move(stray));
+    }
+  }
+
+  const bool triangle = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {
+    return s.kind == FoundShape::Kind::Triangle && Distance(s.centre, expected.triangle) <= tolerance;
+  });
+  const bool line = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {
+    return s.kind == FoundShape::Kind::Rectangle && std::abs(s.bounds.llx - expected.line.llx) <= tolerance &&
+           std::abs(s.bounds.urx - expected.line.urx) <= tolerance &&
+           std::abs(s.bounds.lly - expected.line.lly) <= tolerance &&
+           std::abs(s.bounds.ury - expected.line.ury) <= tolerance;
+  });
+  if (!triangle || !line) {
+    Finding incomplete = Problem(FindingKind::FrameIncomplete,
+                                 std::string("the frame has no orientation ") +
+                                     (!triangle && !line ? "triangle and line" : !triangle ? "triangle" : "line") +
+                                     " at its bottom left");
+    incomplete.places.push_back(mm.place(expected.triangle));
+    verdict.findings.push_back(std::move(incomplete));
+  }
+
+  const bool outside = std::any_of(circles.begin(), circles.end(), [&](std::size_t i) {
+    return uses[i] > 0 && !found[i].inRegmark;
+  });
+  if (outside) {
+    Finding layer = Problem(FindingKind::FrameOutsideRegmark, "the registration marks are not on a \"Regmark\" layer");
+    for (const Point& mark : expected.marks) layer.places.push_back(mm.place(mark));
+    verdict.findings.push_back(std::move(layer));
+  }
+  return verdict;
+}
+
+}  // namespace orvan::markwell
