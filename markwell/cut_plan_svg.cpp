@@ -76,9 +76,22 @@ private:
 
 std::string CutPlanSvg(const PagePlan& plan, const std::vector<Finding>& findings, const std::string& title,
                        double clearanceMm) {
-  // The drawing shows the page, the frame wherever it lies, and a margin; the findings are listed below.
+  // The drawing shows the page, the frame and the cut lines wherever they lie, and a margin; the findings are
+  // listed below.
   Box extent = Union(plan.shown, plan.media);
-  for (const Point& p : plan.frameMarks) extent = Union(extent, {p.x - 5, p.y - 5, p.x + 5, p.y + 5});
+  const auto around = [&](Point p, double r) { extent = Union(extent, {p.x - r, p.y - r, p.x + r, p.y + r}); };
+  for (const Point& p : plan.frameMarks) around(p, 5);
+  for (const auto& shape : plan.frameShapes) {
+    for (const Point& p : shape) around(p, 0);
+  }
+  for (const auto& line : plan.cutLines) {
+    for (const auto& points : line.subpaths) {
+      for (const Point& p : points) around(p, 0);
+    }
+  }
+  for (const auto& finding : findings) {
+    for (const Point& p : finding.places) around(p, 5);
+  }
   if (plan.inner) extent = Union(extent, *plan.inner);
   extent = {extent.llx - 10, extent.lly - 10, extent.urx + 10, extent.ury + 10};
   const double lineHeight = std::max(4.0, extent.width() / 90);

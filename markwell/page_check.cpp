@@ -194,11 +194,7 @@ void PageChecker::painted(const Painted& object) {
       });
       if (upright) shape.kind = FoundShape::Kind::Rectangle;
     }
-    // Circles of the size of a mark inside the artwork box are artwork.
-    const bool looseMark = shape.kind == FoundShape::Kind::Circle &&
-                           (!artwork_ || !(shape.centre.x > artwork_->llx && shape.centre.x < artwork_->urx &&
-                                           shape.centre.y > artwork_->lly && shape.centre.y < artwork_->ury));
-    if (inRegmark || inSquares || looseMark) {
+    if (inRegmark || inSquares || isFrameShapeOffItsLayer(shape)) {
       if (!inSquares) shapes_.push_back(shape);
       if (settings_.withPlans) {
         std::vector<Point> outline;
@@ -225,6 +221,26 @@ void PageChecker::painted(const Painted& object) {
     mark.closed = std::move(closed);
   }
   ink_.push_back(std::move(mark));
+}
+
+// A frame drawn without its layer: circles the size of a mark outside the artwork box (inside it they are
+// artwork), and the orientation triangle and line where the frame puts them.
+bool PageChecker::isFrameShapeOffItsLayer(const FoundShape& shape) const {
+  const double tolerance = Pt(kFrameToleranceMm);
+  switch (shape.kind) {
+    case FoundShape::Kind::Circle:
+      return !artwork_ || !(shape.centre.x > artwork_->llx && shape.centre.x < artwork_->urx &&
+                            shape.centre.y > artwork_->lly && shape.centre.y < artwork_->ury);
+    case FoundShape::Kind::Triangle:
+      return artwork_ && std::hypot(shape.centre.x - expected_.triangle.x, shape.centre.y - expected_.triangle.y) <= tolerance;
+    case FoundShape::Kind::Rectangle:
+      return artwork_ && std::abs(shape.bounds.llx - expected_.line.llx) <= tolerance &&
+             std::abs(shape.bounds.urx - expected_.line.urx) <= tolerance &&
+             std::abs(shape.bounds.lly - expected_.line.lly) <= tolerance &&
+             std::abs(shape.bounds.ury - expected_.line.ury) <= tolerance;
+    case FoundShape::Kind::Other: break;
+  }
+  return false;
 }
 
 double PageChecker::distanceToInk(const Ink& ink, Point c) const {

@@ -81,6 +81,7 @@ private:
   };
 
   Point upright(Point user) const { return view_.toUpright(user); }
+  bool isFrameShapeOffItsLayer(const FoundShape& shape) const;
   double distanceToInk(const Ink& ink, Point centre) const;
   void checkCutLines(PageResult& result);
   void checkClearance(const std::vector<Point>& marks, PageResult& result);

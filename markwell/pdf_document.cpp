@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -18,6 +19,7 @@
 #include "content_nesting.h"
 #include "pdf_frame_record.h"
 #include "pdf_layers.h"
+#include "pdf_objects.h"
 #include "pdf_resources.h"
 
 namespace orvan::markwell {
@@ -86,14 +88,18 @@ std::string Repeated(const std::string& line, int times) {
   return text;
 }
 
-// One content stream decoded as readers decode it; throws when it does not decode.
-std::string Decoded(QPDFObjectHandle stream) {
+// One content stream decoded as readers decode it into sink; throws when it does not decode.
+void Decode(QPDFObjectHandle stream, Pipeline& sink) {
   if (!stream.isStream()) throw std::runtime_error("content that is no stream");
-  std::string data;
-  Pl_String sink("content", nullptr, data);
   bool filtered = false;
   if (!stream.pipeStreamData(&sink, &filtered, 0, qpdf_dl_specialized, true) || !filtered)
     throw std::runtime_error("errors while decoding content stream " + stream.getObjGen().unparse(' '));
+}
+
+std::string Decoded(QPDFObjectHandle stream) {
+  std::string data;
+  Pl_String sink("content", nullptr, data);
+  Decode(stream, sink);
   return data;
 }
 
@@ -296,7 +302,8 @@ Status PdfDocument::checkFrameWritten(int page, const std::string& frameContent)
       if (frameStream) {
         readOnce(stream);
       } else {
-        Decoded(stream);
+        Pl_Discard discard;
+        Decode(stream, discard);
       }
     }
     const auto last = added.getArrayItem(added.getArrayNItems() - 1);
@@ -328,10 +335,10 @@ Result<PageSource> PdfDocument::pageSource(int page) {
           const int flags = annotation.getKey("/F").isInteger() ? annotation.getKey("/F").getIntValueAsInt() : 0;
           if ((flags & 2) || !(flags & 4)) continue;
           if (annotation.getKey("/OC").isDictionary() && !cache.layer(annotation.getKey("/OC")).visible) continue;
-          auto appearance = annotation.getKey("/AP").getKey("/N");
+          auto appearance = Key(Key(annotation, "/AP"), "/N");
           if (appearance.isDictionary() && !appearance.isStream()) {
             auto state = annotation.getKey("/AS");
-            appearance = state.isName() ? appearance.getKey(state.getName()) : QPDFObjectHandle::newNull();
+            appearance = state.isName() ? Key(appearance, state.getName()) : QPDFObjectHandle::newNull();
           }
           const auto rect = BoxOf(annotation.getKey("/Rect"));
           auto form = cache.xobject(appearance);

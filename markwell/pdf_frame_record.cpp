@@ -3,6 +3,8 @@
 
 #include <set>
 
+#include "pdf_objects.h"
+
 namespace orvan::markwell {
 namespace {
 
@@ -10,22 +12,24 @@ const char* const kRecordKey = "/OrvanMarkwell";
 
 }  // namespace
 
-bool FrameRecords::On(QPDFObjectHandle page) { return page.getKey(kRecordKey).isDictionary(); }
+bool FrameRecords::On(QPDFObjectHandle page) { return Key(page, kRecordKey).isDictionary(); }
 
 QPDFObjectHandle FrameRecords::BoxesBefore(QPDFObjectHandle page) {
-  return page.getKey(kRecordKey).getKey("/Boxes");
+  return Key(Key(page, kRecordKey), "/Boxes");
 }
 
 QPDFObjectHandle FrameRecords::AddedStreams(QPDFObjectHandle page) {
-  return page.getKey(kRecordKey).getKey("/Streams");
+  return Key(Key(page, kRecordKey), "/Streams");
 }
 
 void FrameRecords::Remove(QPDFObjectHandle page) {
-  auto record = page.getKey(kRecordKey);
+  auto record = Key(page, kRecordKey);
   if (!record.isDictionary()) return;
   std::set<QPDFObjGen> added;
-  for (auto& stream : record.getKey("/Streams").aitems()) added.insert(stream.getObjGen());
-  auto contents = page.getKey("/Contents");
+  if (auto streams = Key(record, "/Streams"); streams.isArray()) {
+    for (auto& stream : streams.aitems()) added.insert(stream.getObjGen());
+  }
+  auto contents = Key(page, "/Contents");
   if (contents.isArray()) {
     auto kept = QPDFObjectHandle::newArray();
     for (auto& item : contents.aitems()) {
@@ -39,10 +43,10 @@ void FrameRecords::Remove(QPDFObjectHandle page) {
       page.replaceKey("/Contents", kept);
     }
   }
-  auto boxes = record.getKey("/Boxes");
+  auto boxes = Key(record, "/Boxes");
   for (const char* key : kGrownBoxKeys) {
     if (boxes.isDictionary() && boxes.hasKey(key)) {
-      page.replaceKey(key, boxes.getKey(key));
+      page.replaceKey(key, Key(boxes, key));
     } else {
       page.removeKey(key);
     }

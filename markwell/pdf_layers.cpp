@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "pdf_objects.h"
+
 namespace orvan::markwell {
 namespace {
 
@@ -85,7 +87,7 @@ LayerNames FrameLayers::namesOn(QPDFPageObjectHelper& page, bool withSquares) {
 }
 
 void FrameLayers::dropUnused(std::vector<QPDFPageObjectHelper>& pages) {
-  auto groups = pdf_.getRoot().getKey("/OCProperties").getKey("/OCGs");
+  auto groups = Key(Key(pdf_.getRoot(), "/OCProperties"), "/OCGs");
   if (!groups.isArray()) return;
   for (Which which : {kRegmark, kCutOutSquares}) {
     if (layers_[which].isInitialized()) continue;
@@ -97,17 +99,16 @@ void FrameLayers::dropUnused(std::vector<QPDFPageObjectHelper>& pages) {
 
 void FrameLayers::forget(QPDFObjectHandle group, std::vector<QPDFPageObjectHelper>& pages) {
   const QPDFObjGen gone = group.getObjGen();
-  auto properties = pdf_.getRoot().getKey("/OCProperties");
-  auto defaults = properties.getKey("/D");
-  for (auto list : {properties.getKey("/OCGs"), defaults.getKey("/Order"), defaults.getKey("/ON"),
-                    defaults.getKey("/OFF")}) {
+  auto properties = Key(pdf_.getRoot(), "/OCProperties");
+  auto defaults = Key(properties, "/D");
+  for (auto list : {Key(properties, "/OCGs"), Key(defaults, "/Order"), Key(defaults, "/ON"), Key(defaults, "/OFF")}) {
     if (!list.isArray()) continue;
     for (int i = list.getArrayNItems() - 1; i >= 0; --i) {
       if (list.getArrayItem(i).getObjGen() == gone) list.eraseItem(i);
     }
   }
   for (auto& page : pages) {
-    auto names = page.getAttribute("/Resources", false).getKey("/Properties");
+    auto names = Key(page.getAttribute("/Resources", false), "/Properties");
     if (!names.isDictionary()) continue;
     for (auto& key : names.getKeys()) {
       if (names.getKey(key).getObjGen() == gone) names.removeKey(key);

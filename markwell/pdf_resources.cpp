@@ -1,6 +1,8 @@
 // Resource lookups on qpdf's objects.
 #include "pdf_resources.h"
 
+#include "pdf_objects.h"
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -47,7 +49,7 @@ public:
   const XObject* xobject(std::string_view name) override { return cache_.xobject(entry("/XObject", name)).get(); }
 
   std::optional<double> lineWidth(std::string_view extGState) override {
-    auto width = entry("/ExtGState", extGState).getKey("/LW");
+    auto width = Key(entry("/ExtGState", extGState), "/LW");
     if (!width.isNumber()) return std::nullopt;
     return width.getNumericValue();
   }
@@ -61,7 +63,7 @@ public:
 private:
   QPDFObjectHandle entry(const char* category, std::string_view name) {
     if (!resources_.isDictionary()) return QPDFObjectHandle::newNull();
-    return resources_.getKey(category).getKey("/" + std::string(name));
+    return Key(Key(resources_, category), "/" + std::string(name));
   }
 
   PdfResourceCache& cache_;
@@ -73,10 +75,10 @@ private:
 }  // namespace
 
 PdfResourceCache::PdfResourceCache(QPDF& pdf) : pdf_(pdf) {
-  auto defaults = pdf.getRoot().getKey("/OCProperties").getKey("/D");
-  baseOn_ = !defaults.getKey("/BaseState").isNameAndEquals("/OFF");
+  auto defaults = Key(Key(pdf.getRoot(), "/OCProperties"), "/D");
+  baseOn_ = !Key(defaults, "/BaseState").isNameAndEquals("/OFF");
   for (const auto& [key, on] : {std::pair{"/ON", true}, std::pair{"/OFF", false}}) {
-    auto list = defaults.getKey(key);
+    auto list = Key(defaults, key);
     if (!list.isArray()) continue;
     for (auto& group : list.aitems()) states_[group.getObjGen()] = on;
   }
@@ -97,10 +99,10 @@ std::shared_ptr<const XObject> PdfResourceCache::xobject(QPDFObjectHandle stream
   }
   auto dict = stream.getDict();
   auto object = std::make_shared<XObject>();
-  if (dict.getKey("/OC").isDictionary()) object->layer = layer(dict.getKey("/OC"));
-  if (dict.getKey("/Subtype").isNameAndEquals("/Image")) {
+  if (Key(dict, "/OC").isDictionary()) object->layer = layer(Key(dict, "/OC"));
+  if (Key(dict, "/Subtype").isNameAndEquals("/Image")) {
     object->kind = XObject::Kind::Image;
-  } else if (dict.getKey("/Subtype").isNameAndEquals("/Form")) {
+  } else if (Key(dict, "/Subtype").isNameAndEquals("/Form")) {
     object->kind = XObject::Kind::Form;
     bool decoded = false;
     bool whole = false;
@@ -115,12 +117,12 @@ std::shared_ptr<const XObject> PdfResourceCache::xobject(QPDFObjectHandle stream
       if (object->error.empty()) object->error = "form " + stream.getObjGen().unparse(' ') + " does not decode";
       object->content.clear();
     }
-    if (auto m = dict.getKey("/Matrix"); m.isMatrix()) {
+    if (auto m = Key(dict, "/Matrix"); m.isMatrix()) {
       const auto matrix = m.getArrayAsMatrix();
       object->matrix = {matrix.a, matrix.b, matrix.c, matrix.d, matrix.e, matrix.f};
     }
-    object->bbox = BoxOf(dict.getKey("/BBox"));
-    if (dict.getKey("/Resources").isDictionary()) object->resources = scope(dict.getKey("/Resources"));
+    object->bbox = BoxOf(Key(dict, "/BBox"));
+    if (Key(dict, "/Resources").isDictionary()) object->resources = scope(Key(dict, "/Resources"));
   } else {
     return nullptr;
   }
@@ -135,15 +137,15 @@ bool PdfResourceCache::groupOn(QPDFObjectHandle group) {
 
 Layer PdfResourceCache::layer(QPDFObjectHandle group) {
   Layer layer;
-  if (group.getKey("/Type").isNameAndEquals("/OCMD")) {
-    auto groups = group.getKey("/OCGs");
+  if (Key(group, "/Type").isNameAndEquals("/OCMD")) {
+    auto groups = Key(group, "/OCGs");
     std::vector<bool> states;
     if (groups.isDictionary()) states.push_back(groupOn(groups));
     if (groups.isArray()) {
       for (auto& g : groups.aitems()) states.push_back(groupOn(g));
     }
     const auto on = static_cast<std::size_t>(std::count(states.begin(), states.end(), true));
-    auto policy = group.getKey("/P");
+    auto policy = Key(group, "/P");
     if (states.empty()) {
       layer.visible = true;
     } else if (policy.isNameAndEquals("/AllOn")) {
@@ -157,7 +159,7 @@ Layer PdfResourceCache::layer(QPDFObjectHandle group) {
     }
     return layer;
   }
-  if (group.getKey("/Name").isString()) layer.title = group.getKey("/Name").getUTF8Value();
+  if (Key(group, "/Name").isString()) layer.title = Key(group, "/Name").getUTF8Value();
   layer.visible = groupOn(group);
   return layer;
 }
@@ -178,47 +180,46 @@ FontMetrics PdfResourceCache::ReadFont(QPDFObjectHandle font) {
   FontMetrics metrics;
   QPDFObjectHandle descriptor, bbox;
   double scaleX = 0.001, scaleY = 0.001;
-  if (font.getKey("/Subtype").isNameAndEquals("/Type0")) {
+  if (Key(font, "/Subtype").isNameAndEquals("/Type0")) {
     metrics.twoByteCodes = true;
-    auto descendants = font.getKey("/DescendantFonts");
-    auto cid = descendants.isArray() && descendants.getArrayNItems() > 0 ? descendants.getArrayItem(0)
-                                                                        : QPDFObjectHandle::newNull();
-    metrics.missingWidth = Number(cid.getKey("/DW"), 1000) * scaleX;
-    auto w = cid.getKey("/W");
+    auto descendants = Key(font, "/DescendantFonts");
+    auto cid = Item(descendants, 0);
+    metrics.missingWidth = Number(Key(cid, "/DW"), 1000) * scaleX;
+    auto w = Key(cid, "/W");
     const int n = w.isArray() ? w.getArrayNItems() : 0;
     for (int i = 0; i + 1 < n;) {
-      auto first = w.getArrayItem(i), next = w.getArrayItem(i + 1);
+      auto first = Item(w, i), next = Item(w, i + 1);
       if (!first.isNumber()) break;
       const int code = static_cast<int>(first.getNumericValue());
       if (next.isArray()) {
         for (int k = 0; k < next.getArrayNItems(); ++k)
-          metrics.ranges.push_back({code + k, code + k, Number(next.getArrayItem(k), 0) * scaleX});
+          metrics.ranges.push_back({code + k, code + k, Number(Item(next, k), 0) * scaleX});
         i += 2;
       } else if (i + 2 < n && next.isNumber()) {
         metrics.ranges.push_back({code, static_cast<int>(next.getNumericValue()),
-                                  Number(w.getArrayItem(i + 2), 0) * scaleX});
+                                  Number(Item(w, i + 2), 0) * scaleX});
         i += 3;
       } else {
         break;
       }
     }
-    descriptor = cid.getKey("/FontDescriptor");
-    bbox = descriptor.getKey("/FontBBox");
+    descriptor = Key(cid, "/FontDescriptor");
+    bbox = Key(descriptor, "/FontBBox");
   } else {
-    if (font.getKey("/Subtype").isNameAndEquals("/Type3")) {
-      if (auto m = font.getKey("/FontMatrix"); m.isMatrix()) {
+    if (Key(font, "/Subtype").isNameAndEquals("/Type3")) {
+      if (auto m = Key(font, "/FontMatrix"); m.isMatrix()) {
         const auto matrix = m.getArrayAsMatrix();
         scaleX = std::abs(matrix.a);
         scaleY = std::abs(matrix.d);
       }
-      bbox = font.getKey("/FontBBox");
+      bbox = Key(font, "/FontBBox");
     }
-    descriptor = font.getKey("/FontDescriptor");
-    if (!bbox.isInitialized() || bbox.isNull()) bbox = descriptor.getKey("/FontBBox");
-    metrics.firstChar = static_cast<int>(Number(font.getKey("/FirstChar"), 0));
-    if (auto widths = font.getKey("/Widths"); widths.isArray()) {
+    descriptor = Key(font, "/FontDescriptor");
+    if (!bbox.isInitialized() || bbox.isNull()) bbox = Key(descriptor, "/FontBBox");
+    metrics.firstChar = static_cast<int>(Number(Key(font, "/FirstChar"), 0));
+    if (auto widths = Key(font, "/Widths"); widths.isArray()) {
       for (auto& width : widths.aitems()) metrics.widths.push_back(Number(width, 0) * scaleX);
-      metrics.missingWidth = Number(descriptor.getKey("/MissingWidth"), 0) * scaleX;
+      metrics.missingWidth = Number(Key(descriptor, "/MissingWidth"), 0) * scaleX;
     }
   }
   if (auto box = BoxOf(bbox); box && box->height() > 0) {
@@ -241,20 +242,21 @@ ColourSpace PdfResourceCache::ReadColourSpace(QPDFObjectHandle space) {
     std::tie(result.family, result.components) = family(space.getName());
     return result;
   }
-  if (!space.isArray() || space.getArrayNItems() == 0 || !space.getArrayItem(0).isName()) {
+  if (!Item(space, 0).isName()) {
     result.family = ColourSpace::Family::Other;
     return result;
   }
-  const std::string kind = space.getArrayItem(0).getName();
-  if (kind == "/Separation" && space.getArrayItem(1).isName()) {
+  const std::string kind = Item(space, 0).getName();
+  auto operand = Item(space, 1);
+  if (kind == "/Separation" && operand.isName()) {
     result.family = ColourSpace::Family::Separation;
-    result.colourants = {space.getArrayItem(1).getName().substr(1)};
-  } else if (kind == "/DeviceN" && space.getArrayItem(1).isArray()) {
+    result.colourants = {operand.getName().substr(1)};
+  } else if (kind == "/DeviceN" && operand.isArray()) {
     result.family = ColourSpace::Family::DeviceN;
-    for (auto& name : space.getArrayItem(1).aitems()) result.colourants.push_back(name.isName() ? name.getName().substr(1) : "");
+    for (auto& name : operand.aitems()) result.colourants.push_back(name.isName() ? name.getName().substr(1) : "");
     result.components = static_cast<int>(result.colourants.size());
-  } else if (kind == "/ICCBased" && space.getArrayItem(1).isStream()) {
-    const int n = static_cast<int>(Number(space.getArrayItem(1).getDict().getKey("/N"), 0));
+  } else if (kind == "/ICCBased" && operand.isStream()) {
+    const int n = static_cast<int>(Number(Key(operand.getDict(), "/N"), 0));
     std::tie(result.family, result.components) = family(n == 1 ? "/DeviceGray" : n == 3 ? "/DeviceRGB" : n == 4 ? "/DeviceCMYK" : "");
   } else {
     std::tie(result.family, result.components) = family(kind);

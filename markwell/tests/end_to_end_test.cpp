@@ -120,6 +120,7 @@ TEST_P(MarksOnPage, FrameSurroundsTheArtworkBoxAndThePageGrowsToHoldIt) {
   args.push_back(Arg(input));
   const Outcome run = Mark(args);
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
   EXPECT_EQ(ReadAll(input), before) << "the input changed";
   const fs::path output = dir_ / "page-marks.pdf";
   EXPECT_EQ(QpdfCheck(output), 0);
@@ -144,6 +145,18 @@ TEST_P(MarksOnPage, FrameSurroundsTheArtworkBoxAndThePageGrowsToHoldIt) {
   if (c.page.art) {
     EXPECT_EQ(PageBox(page, "/ArtBox"), *c.page.art);
   }
+
+  // What Markwell marks passes its check with the same box: the page has no cut lines, which is only a warning.
+  std::vector<std::string> check{"--check"};
+  if (auto box = std::find(c.options.begin(), c.options.end(), "--box"); box != c.options.end())
+    check.insert(check.end(), box, box + 2);
+  check.push_back(Arg(output));
+  const Outcome checked = Mark(check);
+  EXPECT_EQ(checked.status, 0) << checked.out;
+  EXPECT_NE(checked.out.find("page-marks.pdf: page 1: warning: no cut lines on this page"), std::string::npos)
+      << checked.out;
+  EXPECT_NE(checked.out.find("1 file checked: 1 ready to cut, 0 with problems"), std::string::npos) << checked.out;
+  EXPECT_EQ(checked.out.find("damaged"), std::string::npos) << checked.out;
 }
 
 const Box kA4{0, 0, 595, 842};

@@ -36,6 +36,12 @@ int QpdfCheck(const fs::path& file) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int RenderSvg(const fs::path& svg, const fs::path& png) {
+  const int status =
+      std::system(("rsvg-convert -o " + Quote(png.string()) + " " + Quote(svg.string()) + " >/dev/null 2>&1").c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
 void ProgramTest::SetUp() {
   program_ = Env("MARKWELL_PROGRAM");
   runner_ = Env("MARKWELL_RUNNER");

@@ -18,6 +18,8 @@ std::string ReadAll(const std::filesystem::path& file);
 void Shell(const std::string& command);
 // qpdf --check's exit status for a file.
 int QpdfCheck(const std::filesystem::path& file);
+// rsvg-convert's exit status for a picture rendered to a PNG file.
+int RenderSvg(const std::filesystem::path& svg, const std::filesystem::path& png);
 
 struct Outcome {
   int status = -1;
