@@ -95,7 +95,7 @@ std::string CutPlanSvg(const PagePlan& plan, const std::vector<Finding>& finding
   if (plan.inner) extent = Union(extent, *plan.inner);
   extent = {extent.llx - 10, extent.lly - 10, extent.urx + 10, extent.ury + 10};
   const double lineHeight = std::max(4.0, extent.width() / 90);
-  const double listHeight = lineHeight * (static_cast<double>(findings.size()) + 2.5);
+  const double listHeight = lineHeight * (static_cast<double>(findings.size()) + 3.5);
   const double width = extent.width(), height = extent.height() + listHeight;
   const Drawing draw(extent.ury);
 

@@ -204,25 +204,33 @@ TEST_F(Check, EveryFileSaysWhetherItIsReadyAndTheClosingLineCountsThem) {
   EXPECT_NE(one.out.find("1 file checked: 1 ready to cut, 0 with problems"), std::string::npos) << one.out;
 }
 
-// Each page's picture shows the page, the frame's marks and the cut lines, and circles each finding.
+// Each page's picture shows the page, the frame's marks and the cut lines, and circles each finding; pictures
+// and findings keep the file's name as Explorer hands it over.
 TEST_F(Check, PicturesOfEachPage) {
   SamplePage problems;
   problems.extra = "/CC CS 1 SCN 100 100 m 200 100 l 200 200 l S /KC cs 1 scn 300 300 40 40 re f";
-  const fs::path input = Sample("plan.pdf", {SamplePage{}, problems});
+  const std::string name = "\xc3\x89tiquette \xc3\xa9t\xc3\xa9";
+  const fs::path input = Sample(name + ".pdf", {SamplePage{}, problems});
   ASSERT_EQ(Run({Arg(input)}).status, 0);
-  const Outcome run = Run({"--check", "--svg", Arg(dir_ / "pictures"), Arg(dir_ / "plan-marks.pdf")});
+  const fs::path marked = dir_ / (name + "-marks.pdf");
+  const Outcome run = Run({"--check", "--svg", Arg(dir_ / "pictures"), "--json", Arg(dir_ / (name + ".json")), Arg(marked)});
   EXPECT_EQ(run.status, 1) << run.out;
-  for (const char* name : {"plan-marks-page-1.svg", "plan-marks-page-2.svg"}) {
-    const fs::path svg = dir_ / "pictures" / name;
-    ASSERT_TRUE(fs::exists(svg)) << name;
+  EXPECT_NE(run.out.find(Arg(marked) + ": page 2: an open CutContour path"), std::string::npos) << run.out;
+  for (const std::string page : {"-marks-page-1.svg", "-marks-page-2.svg"}) {
+    const fs::path svg = dir_ / "pictures" / (name + page);
+    ASSERT_TRUE(fs::exists(svg)) << page;
     const std::string picture = ReadAll(svg);
     EXPECT_EQ(picture.rfind("<?xml", 0), 0u);
-    EXPECT_EQ(test::RenderSvg(svg, dir_ / (std::string(name) + ".png")), 0) << name << " does not render";
+    EXPECT_EQ(test::RenderSvg(svg, dir_ / (page + ".png")), 0) << page << " does not render";
   }
-  const std::string second = ReadAll(dir_ / "pictures" / "plan-marks-page-2.svg");
+  const std::string second = ReadAll(dir_ / "pictures" / (name + "-marks-page-2.svg"));
   EXPECT_NE(second.find("an open CutContour path"), std::string::npos);
   EXPECT_NE(second.find("a KissCut path is filled, not stroked"), std::string::npos);
   EXPECT_NE(second.find("stroke=\"#ff00ff\""), std::string::npos) << "CutContour drawn in its own colour";
+  const auto json = nlohmann::json::parse(ReadAll(dir_ / (name + ".json")));
+  EXPECT_EQ(json["files"][0]["file"], Arg(marked));
+  EXPECT_EQ(json["files"][0]["cut_lines"]["CutContour"], 1);
+  EXPECT_EQ(json["summary"]["with_problems"], 1);
 }
 
 struct UsageCase {
