@@ -5,7 +5,6 @@
 
 #include "input_file.h"
 #include "pdf_document.h"
-#include "utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -30,12 +29,7 @@ int CheckOutcome::warnings() const {
 CheckOutcome CheckFile(const fs::path& input, const CheckSettings& settings, const FileProgress& progress) {
   CheckOutcome outcome;
   outcome.input = input;
-  auto file = OpenInput(input);
-  if (!file) {
-    outcome.error = file.error().message;
-    return outcome;
-  }
-  auto opened = PdfDocument::Open(std::move(*file), Utf8Text(input), PdfDocument::Use::Read);
+  auto opened = OpenPdf(input, PdfDocument::Use::Read);
   if (!opened) {
     outcome.error = opened.error().message;
     return outcome;

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform.h"
+#include "utf8_path.h"
 
 namespace fs = std::filesystem;
 
@@ -33,6 +34,12 @@ Result<OwnedFile> OpenInput(const fs::path& path) {
   if (!HasPdfHeader(file.get())) return Error{"not a PDF file"};
   std::rewind(file.get());
   return file;
+}
+
+Result<std::unique_ptr<PdfDocument>> OpenPdf(const fs::path& path, PdfDocument::Use use) {
+  auto file = OpenInput(path);
+  if (!file) return file.error();
+  return PdfDocument::Open(std::move(*file), Utf8Text(path), use);
 }
 
 }  // namespace orvan::markwell

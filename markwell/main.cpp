@@ -42,9 +42,19 @@ std::string Counter(int index, int count) {
   return "[" + std::to_string(index + 1) + "/" + std::to_string(count) + "] ";
 }
 
-// Progress goes to standard error, every hundredth page.
-void ShowPages(const std::string& counter, const std::string& input, int done, int pages) {
-  if (done > 0 && done % 100 == 0) std::fprintf(stderr, "%s%s: %d of %d pages\n", counter.c_str(), input.c_str(), done, pages);
+// Progress goes to standard error: each file as it starts, and every hundredth page.
+template <class Outcome>
+mw::BatchEvents<Outcome> ProgressEvents(const std::vector<std::string>& inputs) {
+  const int count = static_cast<int>(inputs.size());
+  mw::BatchEvents<Outcome> events;
+  events.started = [&inputs, count](int index, const fs::path&) {
+    std::fprintf(stderr, "%s%s\n", Counter(index, count).c_str(), inputs[index].c_str());
+  };
+  events.pageDone = [&inputs, count](int index, int done, int pages) {
+    if (done > 0 && done % 100 == 0)
+      std::fprintf(stderr, "%s%s: %d of %d pages\n", Counter(index, count).c_str(), inputs[index].c_str(), done, pages);
+  };
+  return events;
 }
 
 int Mark(const mw::Options& options) {
@@ -52,13 +62,7 @@ int Mark(const mw::Options& options) {
                             options.outDir ? std::optional(mw::Utf8Path(*options.outDir)) : std::nullopt};
   const int count = static_cast<int>(options.inputs.size());
   int marked = 0, failed = 0;
-  mw::BatchEvents<mw::MarkOutcome> events;
-  events.started = [&](int index, const fs::path&) {
-    std::fprintf(stderr, "%s%s\n", Counter(index, count).c_str(), options.inputs[index].c_str());
-  };
-  events.pageDone = [&](int index, int done, int pages) {
-    ShowPages(Counter(index, count), options.inputs[index], done, pages);
-  };
+  auto events = ProgressEvents<mw::MarkOutcome>(options.inputs);
   events.finished = [&](int index, const mw::MarkOutcome& outcome) {
     const std::string& input = options.inputs[index];
     if (auto line = mw::RepairLine(input, outcome.repairs); !line.empty()) std::fprintf(stderr, "%s\n", line.c_str());
@@ -105,13 +109,7 @@ int Check(const mw::Options& options) {
   settings.withPlans = options.svgDir.has_value();
   const int count = static_cast<int>(options.inputs.size());
   int ready = 0;
-  mw::BatchEvents<mw::CheckOutcome> events;
-  events.started = [&](int index, const fs::path&) {
-    std::fprintf(stderr, "%s%s\n", Counter(index, count).c_str(), options.inputs[index].c_str());
-  };
-  events.pageDone = [&](int index, int done, int pages) {
-    ShowPages(Counter(index, count), options.inputs[index], done, pages);
-  };
+  auto events = ProgressEvents<mw::CheckOutcome>(options.inputs);
   events.finished = [&](int index, const mw::CheckOutcome& outcome) {
     const std::string& input = options.inputs[index];
     std::fflush(stderr);

@@ -59,20 +59,14 @@ MarkOutcome MarkFile(const fs::path& input, const MarkSettings& settings, Writte
                      const FileProgress& progress) {
   MarkOutcome outcome;
   outcome.input = input;
-  auto file = OpenInput(input);
-  if (!file) {
-    outcome.error = file.error().message;
+  auto opened = OpenPdf(input, PdfDocument::Use::Change);
+  if (!opened) {
+    outcome.error = opened.error().message;
     return outcome;
   }
   outcome.output = OutputPathFor(input, settings.outDir);
   if (auto error = CheckOutput(outcome.output, written)) {
     outcome.error = error->message;
-    return outcome;
-  }
-
-  auto opened = PdfDocument::Open(std::move(*file), Utf8Text(input), PdfDocument::Use::Change);
-  if (!opened) {
-    outcome.error = opened.error().message;
     return outcome;
   }
   PdfDocument& document = **opened;
