@@ -43,7 +43,7 @@ CheckOutcome CheckFile(const fs::path& input, const CheckSettings& settings, con
       Finding unreadable;
       unreadable.kind = FindingKind::ContentUnreadable;
       unreadable.page = page + 1;
-      unreadable.text = boxes.error().message.substr(boxes.error().message.find(": ") + 2);
+      unreadable.text = boxes.error().message;
       outcome.results.push_back({page + 1, {unreadable}, {}, {}});
     } else {
       PageChecker checker(page + 1, {*boxes, document.boxesBeforeFrame(page)}, settings);
@@ -53,8 +53,7 @@ CheckOutcome CheckFile(const fs::path& input, const CheckSettings& settings, con
           ReadForm(*annotation.form, *source->resources, annotation.placement,
                    Intersection(annotation.clip, checker.visibleArea()), checker);
       } else {
-        const std::string& why = source.error().message;
-        checker.unreadable(why.substr(why.find(": ") + 2));
+        checker.unreadable(source.error().message);
       }
       outcome.results.push_back(checker.finish());
     }

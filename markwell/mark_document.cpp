@@ -59,7 +59,7 @@ Status MarkPage(PdfDocument& document, int page, std::optional<BoxKind> box, boo
   const std::string named = "page " + std::to_string(page + 1);
   if (auto error = document.removeEarlierFrame(page)) return error;
   const auto boxes = document.boxes(page);
-  if (!boxes) return boxes.error();
+  if (!boxes) return Within(named, boxes.error());
   const ArtworkChoice artwork = ChooseArtworkBox(*boxes, box);
   if (!artwork.box) return Error{named + ": its MediaBox has no area"};
   for (const auto& skipped : artwork.skipped) marked.notes.push_back(named + ": " + SkippedText(skipped, artwork.kind));

@@ -135,7 +135,7 @@ Finding PageChecker::finding(FindingKind kind, std::string text, bool warning) c
 }
 
 void PageChecker::unreadable(const std::string& why) {
-  early_.push_back(finding(FindingKind::ContentUnreadable, "content that cannot be read: " + why));
+  early_.push_back(finding(FindingKind::ContentUnreadable, "content that cannot be read (" + why + ")"));
 }
 
 void PageChecker::painted(const Painted& object) {

@@ -30,17 +30,20 @@ std::string Describe(const std::exception& e) {
   return e.what();
 }
 
-// Runs one operation, turning qpdf's exceptions into the operation's error: the seam's one catch.
+// Runs one operation, turning qpdf's exceptions into the operation's error, told where it happened unless
+// where is empty: the seam's one catch.
 template <class Body>
-Status Guarded(const std::string& what, Body&& body) {
+Status Guarded(const std::string& where, Body&& body) {
+  std::string why;
   try {
     body();
     return std::nullopt;
   } catch (const std::exception& e) {
-    return Error{what + ": " + Describe(e)};
+    why = Describe(e);
   } catch (...) {
-    return Error{what + ": unexpected failure"};
+    why = "unexpected failure";
   }
+  return where.empty() ? Error{why} : Within(where, Error{why});
 }
 
 std::string PageName(int page) { return "page " + std::to_string(page + 1); }
@@ -173,7 +176,7 @@ int PdfDocument::pageCount() const { return static_cast<int>(impl_->pages.size()
 Result<PageBoxes> PdfDocument::boxes(int page) const {
   PageBoxes boxes;
   auto& helper = impl_->pages[static_cast<std::size_t>(page)];
-  if (auto error = Guarded(PageName(page), [&] {
+  if (auto error = Guarded("", [&] {
         const auto media = BoxOf(helper.getAttribute("/MediaBox", false));
         if (!media) throw std::runtime_error("no valid MediaBox");
         boxes.media = *media;
@@ -317,7 +320,7 @@ Result<PageSource> PdfDocument::pageSource(int page) {
   auto& helper = impl_->pages[static_cast<std::size_t>(page)];
   if (!impl_->resources) impl_->resources = std::make_unique<PdfResourceCache>(impl_->pdf);
   auto& cache = *impl_->resources;
-  if (auto error = Guarded(PageName(page), [&] {
+  if (auto error = Guarded("", [&] {
         auto contents = helper.getObjectHandle().getKey("/Contents");
         const std::vector<QPDFObjectHandle> streams = contents.isArray() ? contents.getArrayAsVector()
                                                                          : std::vector<QPDFObjectHandle>{contents};

@@ -28,6 +28,7 @@ public:
   PdfDocument& operator=(const PdfDocument&) = delete;
 
   int pageCount() const;
+  // Its error, as pageSource's, does not name the page; those of the page operations below do.
   Result<PageBoxes> boxes(int page) const;
   // The page's boxes as they were before this program marked it; nothing for a page it has not marked.
   std::optional<PageBoxes> boxesBeforeFrame(int page) const;
@@ -45,7 +46,8 @@ public:
   // For a document this program wrote: every content stream of the page decodes, and the last ends with the
   // frame drawn on it.
   Status checkFrameWritten(int page, const std::string& frameContent);
-  // For the check: the page's content, what it names, and the appearances of its printed annotations.
+  // For the check: the page's content, what it names, and the appearances of its printed annotations. Its error
+  // does not name the page.
   Result<PageSource> pageSource(int page);
 
   // What qpdf had to repair or skip since the last call, one line each.

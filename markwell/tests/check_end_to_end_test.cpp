@@ -170,6 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                   With([](SamplePage& p) { p.extra = kCutLine + " /XX CS 1 SCN 100 100 50 50 re S"; }), true, {}, {},
                   0, "warning: spot colour \"cutcontour\" is no colour of the cutter; it reads \"CutContour\" only",
                   "spot-name"},
+        CheckCase{"UndecodableContent", With([](SamplePage& p) { p.undecodable = true; }), false, {}, {}, 1,
+                  "content that cannot be read (errors while decoding content stream", "content-unreadable"},
         CheckCase{"ArtBoxWithoutArea",
                   With([](SamplePage& p) {
                     p.extra = kCutLine;
