@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -83,17 +84,21 @@ int Mark(const mw::Options& options) {
   return failed == 0 ? 0 : 1;
 }
 
-// NAME-page-N.svg for every page of every file read.
+// NAME-page-N.svg for every page of every file read; a second file of the same name from another folder gets
+// NAME-2-page-N.svg.
 std::string WritePictures(const fs::path& folder, const std::vector<mw::CheckOutcome>& outcomes, double clearanceMm) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (!fs::is_directory(folder)) return "cannot make the folder " + mw::Utf8Text(folder);
+  std::set<std::string> names;
   for (const auto& outcome : outcomes) {
+    std::string name = mw::Utf8Text(outcome.input.stem());
+    for (int n = 2; !names.insert(name).second; ++n) name = mw::Utf8Text(outcome.input.stem()) + "-" + std::to_string(n);
     for (const auto& page : outcome.results) {
       if (!page.plan) continue;
       const std::string pageName = std::to_string(page.page);
       const std::string title = mw::Utf8Text(outcome.input.filename()) + ", page " + pageName;
-      const fs::path file = folder / mw::Utf8Path(mw::Utf8Text(outcome.input.stem()) + "-page-" + pageName + ".svg");
+      const fs::path file = folder / mw::Utf8Path(name + "-page-" + pageName + ".svg");
       std::ofstream out(file, std::ios::binary);
       out << mw::CutPlanSvg(*page.plan, page.findings, title, clearanceMm);
       if (!out) return "cannot write " + mw::Utf8Text(file);

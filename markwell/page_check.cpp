@@ -91,7 +91,6 @@ PageChecker::PageChecker(int page, const PageFacts& facts, const CheckSettings& 
     return;
   }
   boxName_ = BoxName(choice.kind);
-  boxKind_ = choice.kind;
   const Box artwork = view_.toUpright(*choice.box);
   artwork_ = artwork;
   expected_ = ExpectFrame(artwork);
@@ -176,8 +175,8 @@ void PageChecker::painted(const Painted& object) {
   // The frame's own shapes: whatever lies on its layers, and marks of a frame drawn without them.
   if (object.kind == PaintKind::Path && object.filled && !cutFill && subpaths.size() == 1) {
     FoundShape shape;
-    shape.bounds = Normalised(bounds.llx + object.halfWidth, bounds.lly + object.halfWidth,
-                              bounds.urx - object.halfWidth, bounds.ury - object.halfWidth);
+    shape.bounds = Box{subpaths[0][0].x, subpaths[0][0].y, subpaths[0][0].x, subpaths[0][0].y};
+    for (const Point& p : subpaths[0]) shape.bounds = Union(shape.bounds, {p.x, p.y, p.x, p.y});
     shape.centre = {(shape.bounds.llx + shape.bounds.urx) / 2, (shape.bounds.lly + shape.bounds.ury) / 2};
     shape.inRegmark = inRegmark;
     const std::vector<Point> corners = Corners(subpaths[0]);

@@ -93,7 +93,6 @@ private:
   MmScale mm_;
   Box visible_;
   std::string boxName_;
-  std::optional<BoxKind> boxKind_;
   std::vector<Finding> early_;  // known before the content is read
   std::optional<Box> artwork_;  // upright points
   ExpectedFrame expected_;
