@@ -137,7 +137,7 @@ escape_html() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
   printf '</pre>\n'
 
   echo '<h3>markwell --check: will it cut right?</h3>'
-  printf '<p>The same program checked each PDF before and after marking (%s; exit status %s): the frame, the cut lines in the cutter'"'"'s spot colours, and clean paper around every mark. Each picture shows the first page'"'"'s cut plan: the artwork box (blue), where the marks belong (grey rings: the mark and its 2 mm of clean paper), the marks found (black), the cut lines in their colours, and every finding circled and numbered.</p>\n' "$how" "$check_status"
+  printf '<p>The same program with <code>--check</code> read each PDF before and after marking (exit status %s, 0 only when every file is ready to cut): the frame, the cut lines in the cutter'"'"'s spot colours, and clean paper around every mark. Each picture shows the first page'"'"'s cut plan: the artwork box (blue), where the marks belong (grey rings: the mark and its 2 mm of clean paper), the marks found (black), the cut lines in their colours, and every finding circled and numbered.</p>\n' "$check_status"
   for pdf in "${checked[@]}"; do
     name=$(basename "${pdf%.pdf}")
     if [ -f "$out/check/$name-page-1.svg" ]; then
