@@ -31,7 +31,7 @@ CheckOutcome CheckFile(const fs::path& input, const CheckSettings& settings, con
   outcome.input = input;
   auto opened = OpenPdf(input, PdfDocument::Use::Read);
   if (!opened) {
-    outcome.error = opened.error().message;
+    outcome.error = opened.error();
     return outcome;
   }
   PdfDocument& document = **opened;

@@ -13,7 +13,7 @@ namespace orvan::markwell {
 
 struct CheckOutcome {
   std::filesystem::path input;
-  std::string error;                 // why the file cannot be read (one line, without its name); empty when read
+  Status error;                      // why the file cannot be read, without its name
   std::vector<std::string> repairs;  // what had to be repaired in it, one line each
   int pages = 0;
   std::vector<PageResult> results;   // one per page
@@ -21,7 +21,7 @@ struct CheckOutcome {
   int problems() const;
   int warnings() const;
   // Read, and not one problem on any page.
-  bool ready() const { return error.empty() && problems() == 0; }
+  bool ready() const { return !error && problems() == 0; }
 };
 
 CheckOutcome CheckFile(const std::filesystem::path& input, const CheckSettings& settings,

@@ -26,7 +26,7 @@ std::string CheckJson(const std::vector<CheckOutcome>& outcomes, const CheckSett
     nlohmann::json file;
     file["file"] = Utf8Text(outcome.input);
     file["ready"] = outcome.ready();
-    file["error"] = outcome.error.empty() ? nlohmann::json() : nlohmann::json(outcome.error);
+    file["error"] = outcome.error ? nlohmann::json(outcome.error->message) : nlohmann::json();
     file["repairs"] = outcome.repairs;
     file["page_count"] = outcome.pages;
     file["problems"] = outcome.problems();

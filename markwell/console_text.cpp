@@ -29,7 +29,7 @@ std::string FindingLine(const std::string& file, const Finding& finding) {
 }
 
 std::string VerdictLine(const std::string& file, const CheckOutcome& outcome) {
-  if (!outcome.error.empty()) return file + ": error: " + outcome.error;
+  if (outcome.error) return file + ": error: " + outcome.error->message;
   std::string line = file + ": ";
   const int problems = outcome.problems(), warnings = outcome.warnings();
   if (problems == 0) {

@@ -74,7 +74,7 @@ int Mark(const mw::Options& options) {
                    outcome.pages, outcome.pages == 1 ? "" : "s", mw::Utf8Text(outcome.output).c_str());
     } else {
       ++failed;
-      std::fprintf(stderr, "%s: error: %s\n", input.c_str(), outcome.error.c_str());
+      std::fprintf(stderr, "%s: error: %s\n", input.c_str(), outcome.error->message.c_str());
     }
   };
   mw::MarkFiles(Paths(options.inputs), settings, events);
@@ -86,10 +86,10 @@ int Mark(const mw::Options& options) {
 
 // NAME-page-N.svg for every page of every file read; a second file of the same name from another folder gets
 // NAME-2-page-N.svg.
-std::string WritePictures(const fs::path& folder, const std::vector<mw::CheckOutcome>& outcomes, double clearanceMm) {
+mw::Status WritePictures(const fs::path& folder, const std::vector<mw::CheckOutcome>& outcomes, double clearanceMm) {
   std::error_code error;
   fs::create_directories(folder, error);
-  if (!fs::is_directory(folder)) return "cannot make the folder " + mw::Utf8Text(folder);
+  if (!fs::is_directory(folder)) return mw::Error{"cannot make the folder " + mw::Utf8Text(folder)};
   std::set<std::string> names;
   for (const auto& outcome : outcomes) {
     std::string name = mw::Utf8Text(outcome.input.stem());
@@ -101,10 +101,10 @@ std::string WritePictures(const fs::path& folder, const std::vector<mw::CheckOut
       const fs::path file = folder / mw::Utf8Path(name + "-page-" + pageName + ".svg");
       std::ofstream out(file, std::ios::binary);
       out << mw::CutPlanSvg(*page.plan, page.findings, title, clearanceMm);
-      if (!out) return "cannot write " + mw::Utf8Text(file);
+      if (!out) return mw::Error{"cannot write " + mw::Utf8Text(file)};
     }
   }
-  return {};
+  return std::nullopt;
 }
 
 int Check(const mw::Options& options) {
@@ -138,8 +138,8 @@ int Check(const mw::Options& options) {
     }
   }
   if (options.svgDir) {
-    if (auto error = WritePictures(mw::Utf8Path(*options.svgDir), outcomes, settings.clearanceMm); !error.empty()) {
-      std::fprintf(stderr, "%s: error: %s\n", MARKWELL_PROGRAM, error.c_str());
+    if (auto error = WritePictures(mw::Utf8Path(*options.svgDir), outcomes, settings.clearanceMm)) {
+      std::fprintf(stderr, "%s: error: %s\n", MARKWELL_PROGRAM, error->message.c_str());
       status = 1;
     }
   }

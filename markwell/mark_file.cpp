@@ -61,12 +61,12 @@ MarkOutcome MarkFile(const fs::path& input, const MarkSettings& settings, Writte
   outcome.input = input;
   auto opened = OpenPdf(input, PdfDocument::Use::Change);
   if (!opened) {
-    outcome.error = opened.error().message;
+    outcome.error = opened.error();
     return outcome;
   }
   outcome.output = OutputPathFor(input, settings.outDir);
   if (auto error = CheckOutput(outcome.output, written)) {
-    outcome.error = error->message;
+    outcome.error = error;
     return outcome;
   }
   PdfDocument& document = **opened;
@@ -76,31 +76,31 @@ MarkOutcome MarkFile(const fs::path& input, const MarkSettings& settings, Writte
     if (progress) progress(done, outcome.pages);
   });
   if (!marked) {
-    outcome.error = marked.error().message;
+    outcome.error = marked.error();
     return outcome;
   }
   outcome.notes = marked->notes;
 
   TempOutput temp(outcome.output);
   if (auto error = temp.open()) {
-    outcome.error = "cannot write into " + Utf8Text(outcome.output.parent_path()) + ": " + error->message;
+    outcome.error = Within("cannot write into " + Utf8Text(outcome.output.parent_path()), *error);
     return outcome;
   }
   if (auto error = document.write(temp.file())) {
-    outcome.error = error->message;
+    outcome.error = error;
     return outcome;
   }
   outcome.repairs = document.takeWarnings();
   if (auto error = temp.close()) {
-    outcome.error = "cannot write " + Utf8Text(outcome.output) + ": " + error->message;
+    outcome.error = Within("cannot write " + Utf8Text(outcome.output), *error);
     return outcome;
   }
   if (auto error = ReadBack(temp.path(), *marked)) {
-    outcome.error = "the marked copy does not read back (" + error->message + "); nothing was written";
+    outcome.error = Error{"the marked copy does not read back (" + error->message + "); nothing was written"};
     return outcome;
   }
   if (auto error = temp.commit()) {
-    outcome.error = "cannot write " + Utf8Text(outcome.output) + ": " + error->message;
+    outcome.error = Within("cannot write " + Utf8Text(outcome.output), *error);
     return outcome;
   }
   written.outputs.push_back(outcome.output);

@@ -21,7 +21,7 @@ struct MarkSettings {
 struct MarkOutcome {
   std::filesystem::path input;
   bool marked = false;
-  std::string error;                  // one line, without the file name
+  Status error;                       // why it was not marked, without the file name
   std::vector<std::string> repairs;   // what had to be repaired in the input, one line each
   std::vector<std::string> notes;     // pages whose frame goes around another box, one line each
   std::filesystem::path output;

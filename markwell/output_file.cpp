@@ -60,7 +60,7 @@ Status TempOutput::close() {
 
 Status TempOutput::commit() {
   if (auto error = close()) return error;
-  if (auto error = platform::MoveOnto(temp_, target_); !error.empty()) return Error{error};
+  if (auto error = platform::MoveOnto(temp_, target_)) return error;
   created_ = false;
   return std::nullopt;
 }

@@ -49,9 +49,9 @@ OwnedFile OpenFile(const std::filesystem::path& path, const char* mode) {
   return OwnedFile(_wfopen(path.c_str(), wideMode.c_str()));
 }
 
-std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
-  return SystemMessage(GetLastError());
+Status MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return std::nullopt;
+  return Error{SystemMessage(GetLastError())};
 }
 
 std::vector<std::string> Arguments(int, char**) {

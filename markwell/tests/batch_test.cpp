@@ -49,7 +49,7 @@ TEST_F(Batch, ReportsEveryFileAndPageAndGivesOutcomesAsData) {
   };
   const auto marked = MarkFiles({first_, second_}, MarkSettings{}, marking);
   ASSERT_EQ(marked.size(), 2u);
-  EXPECT_TRUE(marked[0].marked) << marked[0].error;
+  EXPECT_TRUE(marked[0].marked) << marked[0].error->message;
   EXPECT_EQ(marked[0].pages, 3);
   EXPECT_EQ(marked[0].output, dir_ / fs::path(u8"\u00e9tiquette \u65e5\u672c-marks.pdf"));
   EXPECT_TRUE(fs::exists(marked[0].output));

@@ -59,7 +59,7 @@ TEST(ConsoleText, VerdictLineCountsProblemsWarningsPagesAndCutLines) {
   EXPECT_EQ(VerdictLine("a.pdf", outcome), "a.pdf: ready to cut, 1 warning, 2 pages, cut lines: 3 CutContour, 1 KissCut");
   outcome.results[0].findings = {Finding{}, Finding{}};
   EXPECT_EQ(VerdictLine("a.pdf", outcome), "a.pdf: 2 problems, 1 warning, 2 pages, cut lines: 3 CutContour, 1 KissCut");
-  outcome.error = "not a PDF file";
+  outcome.error = Error{"not a PDF file"};
   EXPECT_EQ(VerdictLine("a.pdf", outcome), "a.pdf: error: not a PDF file");
 }
 
