@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 #include "illustrator_frame.h"
 
@@ -19,35 +21,96 @@ std::string At(const MmScale& mm, Point upright) {
   return "x " + Mm(p.x) + " mm, y " + Mm(p.y) + " mm";
 }
 
-// Indices of the found circles within the tolerance of a place.
-std::vector<std::size_t> CirclesAt(std::span<const FoundShape> found, Point centre, double tolerance) {
-  std::vector<std::size_t> at;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i].kind == FoundShape::Kind::Circle && Distance(found[i].centre, centre) <= tolerance) at.push_back(i);
+// The found circles in cells of a grid, so that those near a place are found without looking at all: a frame
+// of a large sheet in a large user unit has tens of thousands of marks, most of them in two columns.
+class CircleIndex {
+public:
+  CircleIndex(std::span<const FoundShape> found, double tolerance) : found_(found), cell_(2 * tolerance) {
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (found[i].kind != FoundShape::Kind::Circle) continue;
+      order_.push_back(i);
+      cells_[Key(Cell(found[i].centre.x), Cell(found[i].centre.y))].push_back(i);
+    }
   }
-  return at;
-}
 
-// How many of the expected marks have a found circle once shifted by offset.
-std::size_t MarksFitting(const ExpectedFrame& expected, std::span<const FoundShape> found, Point offset,
-                         double tolerance) {
-  std::size_t fitting = 0;
+  // Indices into found of the circles within the tolerance of a place (a tolerance no larger than the index's).
+  std::vector<std::size_t> at(Point centre, double tolerance) const {
+    std::vector<std::size_t> near;
+    visit(centre, tolerance, [&](std::size_t i) {
+      near.push_back(i);
+      return false;
+    });
+    return near;
+  }
+
+  bool any(Point centre, double tolerance) const {
+    return visit(centre, tolerance, [](std::size_t) { return true; });
+  }
+
+  const std::vector<std::size_t>& circles() const { return order_; }
+  const FoundShape& operator[](std::size_t i) const { return found_[i]; }
+
+private:
+  long long Cell(double v) const { return static_cast<long long>(std::floor(v / cell_)); }
+  static long long Key(long long x, long long y) { return x * 1000003 + y; }
+
+  // Calls found for each circle within the tolerance until it returns true; whether it did.
+  template <class Found>
+  bool visit(Point centre, double tolerance, Found found) const {
+    if (!(std::abs(centre.x) < 1e15 && std::abs(centre.y) < 1e15)) return false;
+    const long long cx = Cell(centre.x), cy = Cell(centre.y);
+    for (long long x = cx - 1; x <= cx + 1; ++x) {
+      for (long long y = cy - 1; y <= cy + 1; ++y) {
+        const auto cell = cells_.find(Key(x, y));
+        if (cell == cells_.end()) continue;
+        for (std::size_t i : cell->second) {
+          if (Distance(found_[i].centre, centre) <= tolerance && found(i)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  std::span<const FoundShape> found_;
+  double cell_;
+  std::vector<std::size_t> order_;
+  std::unordered_map<long long, std::vector<std::size_t>> cells_;
+};
+
+// How many of the expected marks have a found circle once shifted by offset; counting stops once more than
+// allowedMisses marks have none.
+std::size_t MarksFitting(const ExpectedFrame& expected, const CircleIndex& circles, Point offset, double tolerance,
+                         std::size_t allowedMisses = SIZE_MAX) {
+  std::size_t fitting = 0, misses = 0;
   for (const Point& mark : expected.marks) {
-    if (!CirclesAt(found, {mark.x + offset.x, mark.y + offset.y}, tolerance).empty()) ++fitting;
+    if (circles.any({mark.x + offset.x, mark.y + offset.y}, tolerance)) {
+      ++fitting;
+    } else if (++misses > allowedMisses) {
+      break;
+    }
   }
   return fitting;
 }
 
 // The shift that lays the most expected marks onto found circles: one of those that lay a corner mark of the
-// frame onto a found circle.
-std::pair<Point, std::size_t> BestShift(const ExpectedFrame& expected, std::span<const FoundShape> found,
-                                        double tolerance) {
+// frame onto one of the circles nearest to it.
+std::pair<Point, std::size_t> BestShift(const ExpectedFrame& expected, const CircleIndex& circles, double tolerance) {
+  constexpr std::size_t kTried = 64;
   std::pair<Point, std::size_t> best{{0, 0}, 0};
   for (const Point& anchor : {expected.marks.front(), expected.marks.back()}) {
-    for (const auto& shape : found) {
-      if (shape.kind != FoundShape::Kind::Circle) continue;
-      const Point offset{shape.centre.x - anchor.x, shape.centre.y - anchor.y};
-      const std::size_t fitting = MarksFitting(expected, found, offset, tolerance);
+    std::vector<std::size_t> nearest = circles.circles();
+    const auto farther = [&](std::size_t a, std::size_t b) {
+      return Distance(circles[a].centre, anchor) < Distance(circles[b].centre, anchor);
+    };
+    if (nearest.size() > kTried) {
+      std::nth_element(nearest.begin(), nearest.begin() + kTried, nearest.end(), farther);
+      nearest.resize(kTried);
+    }
+    for (std::size_t i : nearest) {
+      const Point offset{circles[i].centre.x - anchor.x, circles[i].centre.y - anchor.y};
+      // A shift can only do better while it misses fewer marks than the best so far.
+      const std::size_t fitting =
+          MarksFitting(expected, circles, offset, tolerance, expected.marks.size() - best.second);
       if (fitting > best.second) best = {offset, fitting};
     }
   }
@@ -111,10 +174,8 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
                         std::span<const OtherFrame> others, const MmScale& mm) {
   FrameVerdict verdict;
   const double tolerance = Pt(kFrameToleranceMm);
-  std::vector<std::size_t> circles;
-  for (std::size_t i = 0; i < found.size(); ++i) {
-    if (found[i].kind == FoundShape::Kind::Circle) circles.push_back(i);
-  }
+  const CircleIndex index(found, tolerance);
+  const std::vector<std::size_t>& circles = index.circles();
   if (circles.empty()) {
     Finding missing = Problem(FindingKind::FrameMissing, "no registration-mark frame (it belongs around the " +
                                                              boxName + ")");
@@ -126,21 +187,20 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
   for (std::size_t i : circles) verdict.marks.push_back(found[i].centre);
 
   std::vector<std::size_t> uses(found.size(), 0);
-  std::size_t matched = 0, mostAtOnePlace = 0;
+  std::size_t mostAtOnePlace = 0;
   std::vector<Point> unmatched;
   for (const Point& mark : expected.marks) {
-    const auto at = CirclesAt(found, mark, tolerance);
+    const auto at = index.at(mark, tolerance);
     if (at.empty()) {
       unmatched.push_back(mark);
       continue;
     }
-    ++matched;
     mostAtOnePlace = std::max(mostAtOnePlace, at.size());
     for (std::size_t i : at) ++uses[i];
   }
 
   if (!unmatched.empty()) {
-    const auto [shift, fitting] = BestShift(expected, found, tolerance);
+    const auto [shift, fitting] = BestShift(expected, index, tolerance);
     if (fitting == expected.marks.size()) {
       const double dx = mm.length(shift.x), dy = mm.length(shift.y);
       Finding misplaced = Problem(
@@ -155,7 +215,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
     }
     for (const auto& other : others) {
       if (other.frame.status != frame::FrameStatus::Ok) continue;
-      if (MarksFitting(other.frame, found, {0, 0}, tolerance) == other.frame.marks.size()) {
+      if (MarksFitting(other.frame, index, {0, 0}, tolerance) == other.frame.marks.size()) {
         Finding around = Problem(FindingKind::FrameMisplaced, "the frame goes around the " + other.boxName +
                                                                   ", not the " + boxName + " (check with --box " +
                                                                   other.option + ")");
@@ -164,10 +224,10 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
         return verdict;
       }
     }
-    // Told by the mark that is farthest from any found one.
+    // Told by the mark that is farthest from any found one (of the first few hundred: enough to tell by how much).
     double worst = -1;
     Point worstMark;
-    for (const Point& mark : unmatched) {
+    for (const Point& mark : std::span(unmatched).first(std::min<std::size_t>(unmatched.size(), 256))) {
       double nearest = std::numeric_limits<double>::infinity();
       for (std::size_t i : circles) nearest = std::min(nearest, Distance(found[i].centre, mark));
       if (nearest > worst) {
@@ -204,7 +264,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
   if (!extra.empty()) {
     std::vector<FoundShape> rest;
     for (std::size_t i : extra) rest.push_back(found[i]);
-    const auto [shift, fitting] = BestShift(expected, rest, tolerance);
+    const auto [shift, fitting] = BestShift(expected, CircleIndex(rest, tolerance), tolerance);
     if (fitting == expected.marks.size()) {
       const double offset = mm.length(std::hypot(shift.x, shift.y));
       Finding second = Problem(FindingKind::FrameRepeated,
@@ -221,6 +281,22 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
       for (const auto& shape : rest) stray.places.push_back(mm.place(shape.centre));
       verdict.findings.push_back(std::move(stray));
     }
+  }
+
+  // Where they belong, but of another size: the camera looks for 5 mm marks.
+  double worstSize = expected.markDiameter;
+  for (std::size_t i : circles) {
+    const double size = found[i].bounds.width();
+    if (uses[i] > 0 && std::abs(size - expected.markDiameter) > std::abs(worstSize - expected.markDiameter))
+      worstSize = size;
+  }
+  if (std::abs(worstSize - expected.markDiameter) > tolerance) {
+    Finding size = Problem(FindingKind::FrameMisplaced, "registration marks " + Mm(mm.length(worstSize)) +
+                                                            " mm across, not " + Mm(mm.length(expected.markDiameter)) +
+                                                            " mm");
+    size.numbers = {{"diameter_mm", mm.length(worstSize)}};
+    for (const Point& mark : expected.marks) size.places.push_back(mm.place(mark));
+    verdict.findings.push_back(std::move(size));
   }
 
   const bool triangle = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {

@@ -207,7 +207,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NoLine", [](auto& s, const auto&) { s.pop_back(); }, FindingKind::FrameIncomplete,
                    "no orientation line"},
         BrokenCase{"OffTheLayer", [](auto& s, const auto&) { s[2].inRegmark = false; },
-                   FindingKind::FrameOutsideRegmark, "not on a \"Regmark\" layer"}),
+                   FindingKind::FrameOutsideRegmark, "not on a \"Regmark\" layer"},
+        BrokenCase{"MarksOfAnotherSize",
+                   [](auto& s, const auto&) {
+                     for (std::size_t i = 0; i < 4; ++i) s[i].bounds = {s[i].bounds.llx + 0.5, s[i].bounds.lly + 0.5, s[i].bounds.urx - 0.5, s[i].bounds.ury - 0.5};
+                   },
+                   FindingKind::FrameMisplaced, "registration marks 4.65 mm across, not 5 mm"}),
     ::orvan::test::CaseName{});
 
 struct InkCase {
