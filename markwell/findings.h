@@ -39,7 +39,11 @@ struct Finding {
   std::string colour;  // the spot colour it is about, if any
   std::string text;    // what is wrong, numbers in millimetres
   std::vector<std::pair<std::string, double>> numbers;  // the same numbers for scripts: millimetres, counts
-  std::vector<Point> places;  // where on the page (millimetres, see PagePlan), for pictures
+  std::vector<Point> places;  // where on the page (millimetres, see PagePlan), for pictures; the first hundred
+
+  void addPlace(Point at) {
+    if (places.size() < 100) places.push_back(at);
+  }
 };
 
 // Millimetres as findings write them: "0.8", "12.35" (up to two decimals, trailing zeros dropped).

@@ -179,7 +179,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
   if (circles.empty()) {
     Finding missing = Problem(FindingKind::FrameMissing, "no registration-mark frame (it belongs around the " +
                                                              boxName + ")");
-    for (const Point& mark : expected.marks) missing.places.push_back(mm.place(mark));
+    for (const Point& mark : expected.marks) missing.addPlace(mm.place(mark));
     verdict.findings.push_back(std::move(missing));
     verdict.marks = expected.marks;
     return verdict;
@@ -209,7 +209,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
               Mm(std::abs(dx)) + " mm " + (dx < 0 ? "left" : "right") + ", " + Mm(std::abs(dy)) + " mm " +
               (dy < 0 ? "down" : "up") + ")");
       misplaced.numbers = {{"offset_mm", std::hypot(dx, dy)}, {"dx_mm", dx}, {"dy_mm", dy}};
-      for (const Point& mark : expected.marks) misplaced.places.push_back(mm.place(mark));
+      for (const Point& mark : expected.marks) misplaced.addPlace(mm.place(mark));
       verdict.findings.push_back(std::move(misplaced));
       return verdict;
     }
@@ -219,7 +219,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
         Finding around = Problem(FindingKind::FrameMisplaced, "the frame goes around the " + other.boxName +
                                                                   ", not the " + boxName + " (check with --box " +
                                                                   other.option + ")");
-        for (const Point& mark : expected.marks) around.places.push_back(mm.place(mark));
+        for (const Point& mark : expected.marks) around.addPlace(mm.place(mark));
         verdict.findings.push_back(std::move(around));
         return verdict;
       }
@@ -244,7 +244,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
                          {"expected", static_cast<double>(expected.marks.size())},
                          {"found", static_cast<double>(circles.size())},
                          {"farthest_mm", mm.length(worst)}};
-    for (const Point& mark : unmatched) misplaced.places.push_back(mm.place(mark));
+    for (const Point& mark : unmatched) misplaced.addPlace(mm.place(mark));
     verdict.findings.push_back(std::move(misplaced));
     return verdict;
   }
@@ -258,7 +258,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
     Finding repeated = Problem(FindingKind::FrameRepeated,
                                "the frame is drawn " + std::to_string(mostAtOnePlace) + " times over itself");
     repeated.numbers = {{"times", static_cast<double>(mostAtOnePlace)}};
-    for (const Point& mark : expected.marks) repeated.places.push_back(mm.place(mark));
+    for (const Point& mark : expected.marks) repeated.addPlace(mm.place(mark));
     verdict.findings.push_back(std::move(repeated));
   }
   if (!extra.empty()) {
@@ -270,7 +270,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
       Finding second = Problem(FindingKind::FrameRepeated,
                                "a second frame is drawn " + Mm(offset) + " mm from the one around the " + boxName);
       second.numbers = {{"offset_mm", offset}};
-      for (const auto& shape : rest) second.places.push_back(mm.place(shape.centre));
+      for (const auto& shape : rest) second.addPlace(mm.place(shape.centre));
       verdict.findings.push_back(std::move(second));
     } else {
       Finding stray = Problem(FindingKind::StrayMarks, std::to_string(extra.size()) + " registration " +
@@ -278,7 +278,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
                                                            " to no frame, the first at " +
                                                            At(mm, found[extra.front()].centre));
       stray.numbers = {{"count", static_cast<double>(extra.size())}};
-      for (const auto& shape : rest) stray.places.push_back(mm.place(shape.centre));
+      for (const auto& shape : rest) stray.addPlace(mm.place(shape.centre));
       verdict.findings.push_back(std::move(stray));
     }
   }
@@ -295,7 +295,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
                                                             " mm across, not " + Mm(mm.length(expected.markDiameter)) +
                                                             " mm");
     size.numbers = {{"diameter_mm", mm.length(worstSize)}};
-    for (const Point& mark : expected.marks) size.places.push_back(mm.place(mark));
+    for (const Point& mark : expected.marks) size.addPlace(mm.place(mark));
     verdict.findings.push_back(std::move(size));
   }
 
@@ -313,7 +313,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
                                  std::string("the frame has no orientation ") +
                                      (!triangle && !line ? "triangle and line" : !triangle ? "triangle" : "line") +
                                      " at its bottom left");
-    incomplete.places.push_back(mm.place(expected.triangle));
+    incomplete.addPlace(mm.place(expected.triangle));
     verdict.findings.push_back(std::move(incomplete));
   }
 
@@ -322,7 +322,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
   });
   if (outside) {
     Finding layer = Problem(FindingKind::FrameOutsideRegmark, "the registration marks are not on a \"Regmark\" layer");
-    for (const Point& mark : expected.marks) layer.places.push_back(mm.place(mark));
+    for (const Point& mark : expected.marks) layer.addPlace(mm.place(mark));
     verdict.findings.push_back(std::move(layer));
   }
   return verdict;

@@ -293,12 +293,12 @@ void PageChecker::checkCutLines(PageResult& result) {
       const Point centre{(b.llx + b.urx) / 2, (b.lly + b.ury) / 2};
       if (cut.filled) {
         ++filled;
-        fills.places.push_back(mm_.place(centre));
+        fills.addPlace(mm_.place(centre));
       }
       if (cut.tint < 0.995) {
         ++faint;
         lowestTint = std::min(lowestTint, cut.tint);
-        tints.places.push_back(mm_.place(centre));
+        tints.addPlace(mm_.place(centre));
       }
       if (static_cast<int>(colour) == cutContour) {
         double gap = 0;
@@ -315,7 +315,7 @@ void PageChecker::checkCutLines(PageResult& result) {
         if (gap > 0) {
           ++open;
           widestGap = std::max(widestGap, mm_.length(gap));
-          opens.places.push_back(mm_.place(end));
+          opens.addPlace(mm_.place(end));
         }
       }
       if (plan_.inner) {
@@ -334,7 +334,7 @@ void PageChecker::checkCutLines(PageResult& result) {
         if (excess > tolerance) {
           ++outside;
           farthest = std::max(farthest, mm_.length(excess));
-          beyond.places.push_back(mm_.place(worst));
+          beyond.addPlace(mm_.place(worst));
         }
       }
       if (settings_.withPlans) {
@@ -402,7 +402,7 @@ void PageChecker::checkClearance(const std::vector<Point>& marks, PageResult& re
                                     : "ink " + Mm(mm_.length(gap)) + " mm from " + where + " (keep " +
                                           Mm(settings_.clearanceMm) + " mm clear)");
     near.numbers = {{"distance_mm", std::max(0.0, mm_.length(gap))}, {"clearance_mm", settings_.clearanceMm}};
-    near.places.push_back(at);
+    near.addPlace(at);
     result.findings.push_back(std::move(near));
   }
 }
