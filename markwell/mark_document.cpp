@@ -23,7 +23,8 @@ std::string FrameRefusal(frame::FrameStatus status) {
 // drawing a frame cost more than the rest of marking its page.
 class FrameDrawings {
 public:
-  const FrameContent& draw(const Box& artwork, const PageView& view, bool withSquares, const LayerNames& names) {
+  std::shared_ptr<const FrameContent> draw(const Box& artwork, const PageView& view, bool withSquares,
+                                           const LayerNames& names) {
     const bool finite = std::isfinite(artwork.llx) && std::isfinite(artwork.lly) && std::isfinite(artwork.urx) &&
                         std::isfinite(artwork.ury) && std::isfinite(view.userUnit);
     if (finite) {
@@ -36,7 +37,7 @@ public:
     }
     if (drawn_.size() == kKept) drawn_.pop_back();
     drawn_.push_front({artwork, view.rotate, view.userUnit, withSquares, names.regmark, names.cutOutSquares,
-                       DrawFrame(artwork, view, withSquares, names)});
+                       std::make_shared<const FrameContent>(DrawFrame(artwork, view, withSquares, names))});
     return drawn_.front().frame;
   }
 
@@ -47,36 +48,43 @@ private:
     double userUnit;
     bool withSquares;
     std::string regmark, cutOutSquares;
-    FrameContent frame;
+    std::shared_ptr<const FrameContent> frame;
   };
   static constexpr std::size_t kKept = 8;
   std::deque<Drawn> drawn_;
 };
 
-std::string MarkPage(PdfDocument& document, int page, const Options& options, FrameDrawings& frames) {
-  if (auto error = document.removeEarlierFrame(page); !error.empty()) return error;
-  PageBoxes boxes;
-  if (auto error = document.readBoxes(page, boxes); !error.empty()) return error;
-  LayerNames names;
-  if (auto error = document.layerNames(page, options.withSquares, names); !error.empty()) return error;
-  const auto& drawing = frames.draw(ArtworkBox(boxes, options.box), ViewOf(boxes), options.withSquares, names);
-  if (drawing.status != frame::FrameStatus::Ok)
-    return "page " + std::to_string(page + 1) + ": " + FrameRefusal(drawing.status);
-  const auto grown = GrowToHold(boxes, drawing.bounds);
-  if (!grown.error.empty()) return "page " + std::to_string(page + 1) + ": " + grown.error;
-  return document.addFrame(page, drawing.content, grown);
+Status MarkPage(PdfDocument& document, int page, std::optional<BoxKind> box, bool withSquares,
+                FrameDrawings& frames, MarkedPages& marked) {
+  const std::string named = "page " + std::to_string(page + 1);
+  if (auto error = document.removeEarlierFrame(page)) return error;
+  const auto boxes = document.boxes(page);
+  if (!boxes) return Within(named, boxes.error());
+  const ArtworkChoice artwork = ChooseArtworkBox(*boxes, box);
+  if (!artwork.box) return Error{named + ": its MediaBox has no area"};
+  for (const auto& skipped : artwork.skipped) marked.notes.push_back(named + ": " + SkippedText(skipped, artwork.kind));
+  const auto names = document.layerNames(page, withSquares);
+  if (!names) return names.error();
+  const auto frame = frames.draw(*artwork.box, ViewOf(*boxes), withSquares, *names);
+  if (frame->status != frame::FrameStatus::Ok) return Error{named + ": " + FrameRefusal(frame->status)};
+  const auto grown = GrowToHold(*boxes, frame->bounds);
+  if (!grown) return Within(named, grown.error());
+  marked.frames.push_back(std::shared_ptr<const std::string>(frame, &frame->content));
+  return document.addFrame(page, frame->content, *grown);
 }
 
 }  // namespace
 
-std::string MarkDocument(PdfDocument& document, const Options& options, const PageProgress& progress) {
+Result<MarkedPages> MarkDocument(PdfDocument& document, std::optional<BoxKind> box, bool withSquares,
+                                 const PageProgress& progress) {
   const int pages = document.pageCount();
   FrameDrawings frames;
+  MarkedPages marked;
   for (int page = 0; page < pages; ++page) {
-    if (auto error = MarkPage(document, page, options, frames); !error.empty()) return error;
-    if ((page + 1) % 100 == 0 && progress) progress(page + 1);
+    if (auto error = MarkPage(document, page, box, withSquares, frames, marked)) return *error;
+    if (progress) progress(page + 1);
   }
-  return {};
+  return marked;
 }
 
 }  // namespace orvan::markwell

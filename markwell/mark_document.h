@@ -3,18 +3,28 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
-#include "options.h"
+#include "error.h"
+#include "page_boxes.h"
 #include "pdf_document.h"
 
 namespace orvan::markwell {
 
-// Called after every hundredth page with the number of pages done.
+// Called after every page with the number of pages done.
 using PageProgress = std::function<void(int pagesDone)>;
 
-// Empty on success, else the reason (naming the page); the document is then half changed and must not be
-// written.
-std::string MarkDocument(PdfDocument& document, const Options& options, const PageProgress& progress);
+struct MarkedPages {
+  std::vector<std::string> notes;  // a line for every page whose frame goes around another box than the usual
+  std::vector<std::shared_ptr<const std::string>> frames;  // the frame's content on each page
+};
+
+// box: the requested artwork box; without one the first usable of art, trim, crop, media. On failure the reason
+// names the page; the document is then half changed and must not be written.
+Result<MarkedPages> MarkDocument(PdfDocument& document, std::optional<BoxKind> box, bool withSquares,
+                                 const PageProgress& progress);
 
 }  // namespace orvan::markwell

@@ -10,15 +10,19 @@
 namespace orvan::markwell {
 
 struct Options {
-  enum class Action { Mark, Help, Version, Usage } action = Action::Mark;
-  std::string usageError;            // Action::Usage: what was wrong, one line
-  std::optional<BoxKind> box;        // --box; without it the first present of art, trim, crop, media
-  bool withSquares = false;          // --squares
-  std::optional<std::string> outDir; // --out FOLDER
-  std::vector<std::string> inputs;   // UTF-8
+  enum class Action { Mark, Check, Help, Version, Usage } action = Action::Mark;
+  std::string usageError;             // Action::Usage: what was wrong, one line
+  std::optional<BoxKind> box;         // --box; without it the first usable of art, trim, crop, media
+  bool withSquares = false;           // --squares (marking)
+  std::optional<std::string> outDir;  // --out FOLDER (marking)
+  double clearanceMm = 2.0;           // --clearance MM (checking)
+  std::optional<std::string> jsonFile;  // --json FILE (checking)
+  std::optional<std::string> svgDir;    // --svg FOLDER (checking)
+  std::vector<std::string> inputs;    // UTF-8
 };
 
-// args: the arguments after the program name, UTF-8. "--" ends the options; "--out=F" and "--box=B" work too.
+// args: the arguments after the program name, UTF-8. "--" ends the options; "--name=value" works for every
+// option that takes a value.
 Options ParseOptions(const std::vector<std::string>& args);
 
 std::string HelpText(const std::string& programName);

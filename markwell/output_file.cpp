@@ -27,14 +27,14 @@ fs::path OutputPathFor(const fs::path& input, const std::optional<fs::path>& out
 TempOutput::TempOutput(fs::path target) : target_(std::move(target)) {}
 
 TempOutput::~TempOutput() {
-  if (file_) std::fclose(file_);
+  file_.reset();
   if (created_) {
     std::error_code ignored;
     fs::remove(temp_, ignored);
   }
 }
 
-std::string TempOutput::open() {
+Status TempOutput::open() {
   std::random_device random;
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string suffix = "." + std::to_string(random() % 1000000000u) + ".tmp";
@@ -43,21 +43,26 @@ std::string TempOutput::open() {
     std::error_code error;
     if (fs::exists(temp_, error)) continue;
     file_ = platform::OpenFile(temp_, "wb");
-    if (!file_) return std::strerror(errno);
+    if (!file_) return Error{std::strerror(errno)};
     created_ = true;
-    return {};
+    return std::nullopt;
   }
-  return "no free temporary name";
+  return Error{"no free temporary name"};
 }
 
-std::string TempOutput::commit() {
-  const bool flushed = std::fflush(file_) == 0;
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (!flushed || !closed) return std::strerror(errno);
-  if (auto error = platform::MoveOnto(temp_, target_); !error.empty()) return error;
+Status TempOutput::close() {
+  if (!file_) return std::nullopt;
+  const bool flushed = std::fflush(file_.get()) == 0;
+  const bool closed = std::fclose(file_.release()) == 0;
+  if (!flushed || !closed) return Error{std::strerror(errno)};
+  return std::nullopt;
+}
+
+Status TempOutput::commit() {
+  if (auto error = close()) return error;
+  if (auto error = platform::MoveOnto(temp_, target_)) return error;
   created_ = false;
-  return {};
+  return std::nullopt;
 }
 
 }  // namespace orvan::markwell

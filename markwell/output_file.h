@@ -1,11 +1,14 @@
 // Where a marked file goes, and how it gets there: written under a temporary name in the target folder and
-// renamed onto the final name only when complete, so that no half-written file ever carries the name.
+// renamed onto the final name only when complete and read back, so that no half-written or broken file ever
+// carries the name.
 #pragma once
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
-#include <string>
+
+#include "error.h"
+#include "owned_file.h"
 
 namespace orvan::markwell {
 
@@ -21,15 +24,17 @@ public:
   TempOutput(const TempOutput&) = delete;
   TempOutput& operator=(const TempOutput&) = delete;
 
-  // Empty on success, else the reason.
-  std::string open();
-  std::FILE* file() const { return file_; }
-  // Closes the file and renames it onto the target.
-  std::string commit();
+  Status open();
+  std::FILE* file() const { return file_.get(); }
+  const std::filesystem::path& path() const { return temp_; }
+  // Completes the file on disk, so that it can be read back before it takes its name.
+  Status close();
+  // Closes the file when still open and renames it onto the target.
+  Status commit();
 
 private:
   std::filesystem::path target_, temp_;
-  std::FILE* file_ = nullptr;
+  OwnedFile file_;
   bool created_ = false;
 };
 

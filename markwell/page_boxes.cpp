@@ -1,79 +1,74 @@
-// Box choice, rotation, user unit and growth of one page.
+// Box choice and growth of one page.
 #include "page_boxes.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 
 #include "illustrator_frame.h"
 
 namespace orvan::markwell {
 
-Box Normalised(double x0, double y0, double x1, double y1) {
-  return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-}
-
-Box Union(const Box& a, const Box& b) {
-  return {std::min(a.llx, b.llx), std::min(a.lly, b.lly), std::max(a.urx, b.urx), std::max(a.ury, b.ury)};
-}
-
-Box ArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested) {
-  const Box crop = page.crop.value_or(page.media);
-  if (!requested) {
-    if (page.art) return *page.art;
-    if (page.trim) return *page.trim;
-    return crop;
+const char* BoxName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Art: return "ArtBox";
+    case BoxKind::Trim: return "TrimBox";
+    case BoxKind::Crop: return "CropBox";
+    case BoxKind::Media: return "MediaBox";
   }
-  switch (*requested) {
-    case BoxKind::Art: return page.art.value_or(crop);
-    case BoxKind::Trim: return page.trim.value_or(crop);
-    case BoxKind::Crop: return crop;
-    case BoxKind::Media: return page.media;
+  return "MediaBox";
+}
+
+namespace {
+
+bool HasArea(const Box& b) { return b.width() > 0 && b.height() > 0; }
+
+bool Overlap(const Box& a, const Box& b) {
+  return std::max(a.llx, b.llx) < std::min(a.urx, b.urx) && std::max(a.lly, b.lly) < std::min(a.ury, b.ury);
+}
+
+}  // namespace
+
+ArtworkChoice ChooseArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested) {
+  static constexpr BoxKind kUnrequested[] = {BoxKind::Art, BoxKind::Trim, BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kArt[] = {BoxKind::Art, BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kTrim[] = {BoxKind::Trim, BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kCrop[] = {BoxKind::Crop, BoxKind::Media};
+  static constexpr BoxKind kMedia[] = {BoxKind::Media};
+  std::span<const BoxKind> order = kUnrequested;
+  if (requested == BoxKind::Art) order = kArt;
+  if (requested == BoxKind::Trim) order = kTrim;
+  if (requested == BoxKind::Crop) order = kCrop;
+  if (requested == BoxKind::Media) order = kMedia;
+
+  ArtworkChoice choice;
+  for (const BoxKind kind : order) {
+    const std::optional<Box> box = kind == BoxKind::Art    ? page.art
+                                   : kind == BoxKind::Trim ? page.trim
+                                   : kind == BoxKind::Crop ? page.crop
+                                                           : std::optional(page.media);
+    if (!box) continue;
+    if (!HasArea(*box)) {
+      choice.skipped.push_back({kind, true});
+    } else if (kind != BoxKind::Media && !Overlap(*box, page.media)) {
+      choice.skipped.push_back({kind, false});
+    } else {
+      choice.box = box;
+      choice.kind = kind;
+      return choice;
+    }
   }
-  return crop;
+  return choice;
 }
 
-PageView ViewOf(const PageBoxes& page) {
-  int turn = page.rotate % 360;
-  if (turn < 0) turn += 360;
-  // A /Rotate that is no multiple of 90 is invalid; readers round it down to one.
-  turn -= turn % 90;
-  const bool usable = std::isfinite(page.userUnit) && page.userUnit > 0;
-  return {turn, usable ? page.userUnit : 1.0};
+std::string SkippedText(const SkippedBox& skipped, BoxKind used) {
+  return std::string("the ") + BoxName(skipped.kind) +
+         (skipped.noArea ? " has no area" : " lies outside the MediaBox") + "; the frame goes around the " +
+         BoxName(used);
 }
 
-Point PageView::toUpright(Point user) const {
-  const double x = user.x * userUnit, y = user.y * userUnit;
-  switch (rotate) {
-    case 90: return {y, -x};
-    case 180: return {-x, -y};
-    case 270: return {-y, x};
-    default: return {x, y};
-  }
-}
-
-Point PageView::toUser(Point upright) const {
-  Point p{};
-  switch (rotate) {
-    case 90: p = {-upright.y, upright.x}; break;
-    case 180: p = {-upright.x, -upright.y}; break;
-    case 270: p = {upright.y, -upright.x}; break;
-    default: p = upright; break;
-  }
-  return {p.x / userUnit, p.y / userUnit};
-}
-
-Box PageView::toUpright(const Box& user) const {
-  const Point a = toUpright(Point{user.llx, user.lly}), b = toUpright(Point{user.urx, user.ury});
-  return Normalised(a.x, a.y, b.x, b.y);
-}
-
-Box PageView::toUser(const Box& upright) const {
-  const Point a = toUser(Point{upright.llx, upright.lly}), b = toUser(Point{upright.urx, upright.ury});
-  return Normalised(a.x, a.y, b.x, b.y);
-}
-
-GrownBoxes GrowToHold(const PageBoxes& page, const Box& frameBounds) {
+Result<GrownBoxes> GrowToHold(const PageBoxes& page, const Box& frameBounds) {
   const double margin = frame::MmToPoints(kMarginMm) / ViewOf(page).userUnit;
   const Box needed{std::floor(frameBounds.llx - margin), std::floor(frameBounds.lly - margin),
                    std::ceil(frameBounds.urx + margin), std::ceil(frameBounds.ury + margin)};
@@ -85,7 +80,7 @@ GrownBoxes GrowToHold(const PageBoxes& page, const Box& frameBounds) {
     char text[160];
     std::snprintf(text, sizeof text, "page too large for the frame (%.0f x %.0f units with the frame, at most %.0f)",
                   grown.media.width(), grown.media.height(), kMaxPageSide);
-    grown.error = text;
+    return Error{text};
   }
   return grown;
 }

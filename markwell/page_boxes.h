@@ -1,24 +1,16 @@
-// The page-box rules of Markwell, on plain rectangles: which box the frame goes around, how a page's
-// rotation and user unit turn page space into the upright points the frame is built in, and how far the
-// page's boxes grow to hold the frame. No PDF library here.
+// The page-box rules of Markwell, on plain rectangles: which box the frame goes around, and how far the page's
+// boxes grow to hold the frame. No PDF library here.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "error.h"
+#include "geometry.h"
+#include "page_view.h"
 
 namespace orvan::markwell {
-
-// A rectangle in page space (PDF user units, y upward), normalised: ll <= ur.
-struct Box {
-  double llx = 0, lly = 0, urx = 0, ury = 0;
-  double width() const { return urx - llx; }
-  double height() const { return ury - lly; }
-  bool operator==(const Box&) const = default;
-};
-
-// Normalises a box as a PDF reader does (the corners may be given in any order).
-Box Normalised(double x0, double y0, double x1, double y1);
-Box Union(const Box& a, const Box& b);
 
 enum class BoxKind { Art, Trim, Crop, Media };
 
@@ -30,25 +22,31 @@ struct PageBoxes {
   double userUnit = 1.0;  // points per user unit
 };
 
+// "ArtBox", "TrimBox", "CropBox", "MediaBox".
+const char* BoxName(BoxKind kind);
+
+// A box the page has but the frame cannot go around: it has no area, or it lies beside the media box.
+struct SkippedBox {
+  BoxKind kind = BoxKind::Art;
+  bool noArea = false;  // else it does not overlap the media box
+};
+
+struct ArtworkChoice {
+  std::optional<Box> box;  // none when not even the media box has an area
+  BoxKind kind = BoxKind::Media;
+  std::vector<SkippedBox> skipped;  // in the order they were passed over
+};
+
 // The box the frame goes around: the requested one, or without a request the first present of art, trim,
 // crop and media. A requested box that is missing falls back as PDF readers default it (art and trim to the
-// crop box, the crop box to the media box).
-Box ArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested);
+// crop box, the crop box to the media box). A present box without area or beside the media box counts as
+// absent: a frame around it would land on the artwork.
+ArtworkChoice ChooseArtworkBox(const PageBoxes& page, std::optional<BoxKind> requested);
 
-// Page space <-> the page as a viewer shows it, upright, in points. Both are exact inverses for rotations
-// by multiples of 90 degrees.
-struct Point {
-  double x = 0, y = 0;
-};
-struct PageView {
-  int rotate = 0;  // normalised to 0, 90, 180 or 270 (clockwise, as /Rotate turns the page on screen)
-  double userUnit = 1.0;
-  Point toUpright(Point user) const;
-  Point toUser(Point upright) const;
-  Box toUpright(const Box& user) const;
-  Box toUser(const Box& upright) const;
-};
-PageView ViewOf(const PageBoxes& page);
+// "the ArtBox has no area; the frame goes around the TrimBox"
+std::string SkippedText(const SkippedBox& skipped, BoxKind used);
+
+inline PageView ViewOf(const PageBoxes& page) { return ViewOf(page.rotate, page.userUnit); }
 
 // Free space kept between the frame's outer edge and the grown page edge.
 inline constexpr double kMarginMm = 5.0;
@@ -56,7 +54,6 @@ inline constexpr double kMarginMm = 5.0;
 inline constexpr double kMaxPageSide = 14400.0;
 
 struct GrownBoxes {
-  std::string error;  // empty when the page can hold the frame
   Box media;
   std::optional<Box> crop, bleed;  // grown only where the page has them
 };
@@ -64,6 +61,6 @@ struct GrownBoxes {
 // Grows the media box (and the crop and bleed boxes the page has) to hold frameBounds (page space) with the
 // margin. Grown edges are rounded outward to whole units, so that content keeps whole-unit offsets within
 // the new page. Refused when a grown side exceeds kMaxPageSide.
-GrownBoxes GrowToHold(const PageBoxes& page, const Box& frameBounds);
+Result<GrownBoxes> GrowToHold(const PageBoxes& page, const Box& frameBounds);
 
 }  // namespace orvan::markwell

@@ -5,9 +5,9 @@
 #include <exception>
 #include <map>
 #include <new>
-#include <set>
 #include <stdexcept>
 
+#include <qpdf/Pl_Discard.hh>
 #include <qpdf/Pl_String.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -17,33 +17,36 @@
 #include <qpdf/QPDFWriter.hh>
 
 #include "content_nesting.h"
+#include "pdf_frame_record.h"
+#include "pdf_layers.h"
+#include "pdf_objects.h"
+#include "pdf_resources.h"
 
 namespace orvan::markwell {
 namespace {
-
-// The page's record of this program's frame: the streams it added and the boxes as they were.
-const char* const kRecordKey = "/OrvanMarkwell";
-// Marks the optional content groups this program made, by the layer each stands for.
-const char* const kLayerKey = "/OrvanMarkwellLayer";
-const char* const kGrownBoxes[] = {"/MediaBox", "/CropBox", "/BleedBox"};
 
 std::string Describe(const std::exception& e) {
   if (const auto* pdf = dynamic_cast<const QPDFExc*>(&e)) return pdf->getMessageDetail();
   return e.what();
 }
 
-// Runs one operation, turning qpdf's exceptions into the operation's message.
+// Runs one operation, turning qpdf's exceptions into the operation's error, told where it happened unless
+// where is empty: the seam's one catch.
 template <class Body>
-std::string Guarded(const std::string& what, Body&& body) {
+Status Guarded(const std::string& where, Body&& body) {
+  std::string why;
   try {
     body();
-    return {};
+    return std::nullopt;
   } catch (const std::exception& e) {
-    return what + ": " + Describe(e);
+    why = Describe(e);
   } catch (...) {
-    return what + ": unexpected failure";
+    why = "unexpected failure";
   }
+  return where.empty() ? Error{why} : Within(where, Error{why});
 }
+
+std::string PageName(int page) { return "page " + std::to_string(page + 1); }
 
 std::optional<Box> BoxOf(QPDFObjectHandle value) {
   if (!value.isRectangle()) return std::nullopt;
@@ -82,21 +85,34 @@ bool ReadWhole(std::FILE* file, std::string& data) {
   return false;
 }
 
-// The dictionary or array under key, made when the key holds none.
-QPDFObjectHandle ChildIn(QPDFObjectHandle parent, const std::string& key, bool array) {
-  auto child = parent.getKey(key);
-  if (array ? child.isArray() : child.isDictionary()) return child;
-  child = array ? QPDFObjectHandle::newArray() : QPDFObjectHandle::newDictionary();
-  parent.replaceKey(key, child);
-  return child;
-}
-QPDFObjectHandle DictionaryIn(QPDFObjectHandle parent, const std::string& key) { return ChildIn(parent, key, false); }
-QPDFObjectHandle ArrayIn(QPDFObjectHandle parent, const std::string& key) { return ChildIn(parent, key, true); }
-
 std::string Repeated(const std::string& line, int times) {
   std::string text;
   for (int i = 0; i < times; ++i) text += line;
   return text;
+}
+
+// One content stream decoded as readers decode it into sink; throws when it does not decode.
+void Decode(QPDFObjectHandle stream, Pipeline& sink) {
+  if (!stream.isStream()) throw std::runtime_error("content that is no stream");
+  bool filtered = false;
+  if (!stream.pipeStreamData(&sink, &filtered, 0, qpdf_dl_specialized, true) || !filtered)
+    throw std::runtime_error("errors while decoding content stream " + stream.getObjGen().unparse(' '));
+}
+
+std::string Decoded(QPDFObjectHandle stream) {
+  std::string data;
+  Pl_String sink("content", nullptr, data);
+  Decode(stream, sink);
+  return data;
+}
+
+// What the page tree above a page gives it for an inheritable key.
+QPDFObjectHandle Inherited(QPDFObjectHandle page, const std::string& key) {
+  auto node = page.getKey("/Parent");
+  for (int depth = 0; node.isDictionary() && depth < 64; ++depth, node = node.getKey("/Parent")) {
+    if (node.hasKey(key)) return node.getKey(key);
+  }
+  return QPDFObjectHandle::newNull();
 }
 
 }  // namespace
@@ -105,212 +121,120 @@ struct PdfDocument::Impl {
   std::string data;  // the file's bytes when read whole; outlives pdf, which reads them
   QPDF pdf;
   std::vector<QPDFPageObjectHelper> pages;
-  QPDFObjectHandle layers[2];  // Regmark, Cut Out Squares; made on first use
-  std::map<std::string, QPDFObjectHandle> streams;  // by content, made on first use
-  std::map<std::string, QPDFObjectHandle> records;  // by what they hold, made on first use
-  QPDFObjectHandle properties;  // made on first use
-
-  // Pages alike share one record, as they share the frame's streams: nested dictionaries on every page
-  // doubled the time of writing a large document.
-  QPDFObjectHandle sharedRecord(QPDFObjectHandle before, QPDFObjectHandle added) {
-    auto& record = records[before.unparse() + added.unparse()];
-    if (!record.isInitialized()) {
-      record = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-      record.replaceKey("/Boxes", before);
-      record.replaceKey("/Streams", added);
-    }
-    return record;
-  }
+  std::map<std::string, QPDFObjectHandle> streams;  // the frame's streams by content, made on first use
+  std::unique_ptr<FrameLayers> layers;
+  std::unique_ptr<FrameRecords> records;
+  std::unique_ptr<PdfResourceCache> resources;
+  std::map<QPDFObjGen, std::string> frameStreams;  // read back, by the record's streams
 
   QPDFObjectHandle sharedStream(const std::string& content) {
     auto& stream = streams[content];
     if (!stream.isInitialized()) stream = QPDFObjectHandle::newStream(&pdf, content);
     return stream;
   }
-
-  QPDFObjectHandle layer(int which) {
-    if (layers[which].isInitialized() && !layers[which].isNull()) return layers[which];
-    const char* const tag = which == 0 ? "/Regmark" : "/CutOutSquares";
-    const char* const title = which == 0 ? "Regmark" : "Cut Out Squares";
-    auto properties = DictionaryIn(pdf.getRoot(), "/OCProperties");
-    auto groups = ArrayIn(properties, "/OCGs");
-    for (auto& group : groups.aitems()) {
-      if (group.isDictionary() && group.getKey(kLayerKey).isNameAndEquals(tag)) return layers[which] = group;
-    }
-    auto group = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-    group.replaceKey("/Type", QPDFObjectHandle::newName("/OCG"));
-    group.replaceKey("/Name", QPDFObjectHandle::newUnicodeString(title));
-    group.replaceKey(kLayerKey, QPDFObjectHandle::newName(tag));
-    groups.appendItem(group);
-    auto defaults = DictionaryIn(properties, "/D");
-    if (auto order = defaults.getKey("/Order"); order.isArray()) {
-      order.appendItem(group);
-    } else if (order.isNull()) {
-      defaults.replaceKey("/Order", QPDFObjectHandle::newArray({group}));
-    }
-    if (defaults.getKey("/BaseState").isNameAndEquals("/OFF")) ArrayIn(defaults, "/ON").appendItem(group);
-    return layers[which] = group;
-  }
-
-  // A layer an earlier run made and this run draws nothing on (the squares, marked again without them) goes,
-  // so that marking again gives what marking the original gives.
-  void dropUnusedLayers() {
-    auto properties = pdf.getRoot().getKey("/OCProperties");
-    auto groups = properties.getKey("/OCGs");
-    if (!groups.isArray()) return;
-    for (int which = 0; which < 2; ++which) {
-      if (layers[which].isInitialized()) continue;
-      const char* const tag = which == 0 ? "/Regmark" : "/CutOutSquares";
-      for (auto& group : groups.aitems()) {
-        if (group.isDictionary() && group.getKey(kLayerKey).isNameAndEquals(tag)) forget(group);
-      }
-    }
-  }
-
-  void forget(QPDFObjectHandle group) {
-    const QPDFObjGen gone = group.getObjGen();
-    auto properties = pdf.getRoot().getKey("/OCProperties");
-    auto defaults = properties.getKey("/D");
-    for (auto list : {properties.getKey("/OCGs"), defaults.getKey("/Order"), defaults.getKey("/ON"),
-                      defaults.getKey("/OFF")}) {
-      if (!list.isArray()) continue;
-      for (int i = list.getArrayNItems() - 1; i >= 0; --i) {
-        if (list.getArrayItem(i).getObjGen() == gone) list.eraseItem(i);
-      }
-    }
-    for (auto& page : pages) {
-      auto names = page.getObjectHandle().getKey("/Resources").getKey("/Properties");
-      if (!names.isDictionary()) continue;
-      for (auto& key : names.getKeys()) {
-        if (names.getKey(key).getObjGen() == gone) names.removeKey(key);
-      }
-    }
-  }
 };
 
 PdfDocument::PdfDocument(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 PdfDocument::~PdfDocument() = default;
 
-PdfDocument::Opened PdfDocument::Open(std::FILE* file, const std::string& name) {
+Result<std::unique_ptr<PdfDocument>> PdfDocument::Open(OwnedFile file, const std::string& name, Use use) {
   auto impl = std::make_unique<Impl>();
   impl->pdf.setSuppressWarnings(true);
   try {
-    if (!ReadWhole(file, impl->data)) {
-      impl->pdf.processFile(name.c_str(), file, true);
+    if (!ReadWhole(file.get(), impl->data)) {
+      impl->pdf.processFile(name.c_str(), file.release(), true);
     } else {
-      std::fclose(file);
+      file.reset();
       impl->pdf.processMemoryFile(name.c_str(), impl->data.data(), impl->data.size());
     }
   } catch (const QPDFExc& e) {
-    if (e.getErrorCode() == qpdf_e_password) return {nullptr, "encrypted, and it needs a password to open"};
-    return {nullptr, "cannot be read as PDF: " + e.getMessageDetail()};
+    if (e.getErrorCode() == qpdf_e_password) return Error{"encrypted, and it needs a password to open"};
+    return Error{"cannot be read as PDF: " + e.getMessageDetail()};
   } catch (const std::exception& e) {
-    return {nullptr, std::string("cannot be read as PDF: ") + e.what()};
+    return Error{std::string("cannot be read as PDF: ") + e.what()};
   } catch (...) {
-    return {nullptr, "cannot be read as PDF"};
+    return Error{"cannot be read as PDF"};
   }
   bool mayChange = true;
-  std::string error = Guarded("damaged page tree", [&] {
-    mayChange = !impl->pdf.isEncrypted() || impl->pdf.allowModifyOther();
-    if (!mayChange) return;
-    impl->pdf.pushInheritedAttributesToPage();
-    impl->pages = QPDFPageDocumentHelper(impl->pdf).getAllPages();
-  });
-  if (!mayChange) return {nullptr, "encrypted, and its permissions do not allow changes"};
-  if (!error.empty()) return {nullptr, error};
-  if (impl->pages.empty()) return {nullptr, "has no pages"};
-  return {std::unique_ptr<PdfDocument>(new PdfDocument(std::move(impl))), {}};
+  if (auto error = Guarded("damaged page tree", [&] {
+        // Inherited attributes are read through the page tree and never pushed down to the pages: that cost a
+        // third of marking a large document, and a marked page's record then names only its own boxes.
+        if (use == Use::Change) mayChange = !impl->pdf.isEncrypted() || impl->pdf.allowModifyOther();
+        if (!mayChange) return;
+        impl->pages = QPDFPageDocumentHelper(impl->pdf).getAllPages();
+      }))
+    return *error;
+  if (!mayChange) return Error{"encrypted, and its permissions do not allow changes"};
+  if (impl->pages.empty()) return Error{"has no pages"};
+  impl->layers = std::make_unique<FrameLayers>(impl->pdf);
+  impl->records = std::make_unique<FrameRecords>(impl->pdf);
+  return std::unique_ptr<PdfDocument>(new PdfDocument(std::move(impl)));
 }
 
 int PdfDocument::pageCount() const { return static_cast<int>(impl_->pages.size()); }
 
-std::string PdfDocument::version() const { return impl_->pdf.getPDFVersion(); }
-
-std::string PdfDocument::removeEarlierFrame(int page) {
-  return Guarded("page " + std::to_string(page + 1), [&] {
-    auto dict = impl_->pages[page].getObjectHandle();
-    auto record = dict.getKey(kRecordKey);
-    if (!record.isDictionary()) return;
-    std::set<QPDFObjGen> added;
-    for (auto& stream : record.getKey("/Streams").aitems()) added.insert(stream.getObjGen());
-    auto contents = dict.getKey("/Contents");
-    if (contents.isArray()) {
-      auto kept = QPDFObjectHandle::newArray();
-      for (auto& item : contents.aitems()) {
-        if (!added.count(item.getObjGen())) kept.appendItem(item);
-      }
-      if (kept.getArrayNItems() == 1) {
-        dict.replaceKey("/Contents", kept.getArrayItem(0));
-      } else if (kept.getArrayNItems() == 0) {
-        dict.removeKey("/Contents");
-      } else {
-        dict.replaceKey("/Contents", kept);
-      }
-    }
-    auto boxes = record.getKey("/Boxes");
-    for (const char* key : kGrownBoxes) {
-      if (boxes.isDictionary() && boxes.hasKey(key)) {
-        dict.replaceKey(key, boxes.getKey(key));
-      } else {
-        dict.removeKey(key);
-      }
-    }
-    dict.removeKey(kRecordKey);
-  });
+Result<PageBoxes> PdfDocument::boxes(int page) const {
+  PageBoxes boxes;
+  auto& helper = impl_->pages[static_cast<std::size_t>(page)];
+  if (auto error = Guarded("", [&] {
+        const auto media = BoxOf(helper.getAttribute("/MediaBox", false));
+        if (!media) throw std::runtime_error("no valid MediaBox");
+        boxes.media = *media;
+        boxes.crop = BoxOf(helper.getAttribute("/CropBox", false));
+        auto dict = helper.getObjectHandle();
+        boxes.bleed = BoxOf(dict.getKey("/BleedBox"));
+        boxes.trim = BoxOf(dict.getKey("/TrimBox"));
+        boxes.art = BoxOf(dict.getKey("/ArtBox"));
+        if (auto rotate = helper.getAttribute("/Rotate", false); rotate.isNumber()) {
+          const double turn = rotate.getNumericValue();
+          boxes.rotate = std::abs(turn) < 1e6 ? static_cast<int>(turn) : 0;
+        }
+        if (auto unit = dict.getKey("/UserUnit"); unit.isNumber()) boxes.userUnit = unit.getNumericValue();
+      }))
+    return *error;
+  return boxes;
 }
 
-std::string PdfDocument::readBoxes(int page, PageBoxes& boxes) const {
-  return Guarded("page " + std::to_string(page + 1), [&] {
-    auto dict = impl_->pages[page].getObjectHandle();
-    const auto media = BoxOf(dict.getKey("/MediaBox"));
-    if (!media) throw std::runtime_error("no valid MediaBox");
-    boxes = PageBoxes{};
-    boxes.media = *media;
-    boxes.crop = BoxOf(dict.getKey("/CropBox"));
-    boxes.bleed = BoxOf(dict.getKey("/BleedBox"));
-    boxes.trim = BoxOf(dict.getKey("/TrimBox"));
-    boxes.art = BoxOf(dict.getKey("/ArtBox"));
-    if (auto rotate = dict.getKey("/Rotate"); rotate.isNumber()) {
-      const double turn = rotate.getNumericValue();
-      boxes.rotate = std::abs(turn) < 1e6 ? static_cast<int>(turn) : 0;
-    }
-    if (auto unit = dict.getKey("/UserUnit"); unit.isNumber()) boxes.userUnit = unit.getNumericValue();
-  });
+std::optional<PageBoxes> PdfDocument::boxesBeforeFrame(int page) const {
+  auto dict = impl_->pages[static_cast<std::size_t>(page)].getObjectHandle();
+  if (!FrameRecords::On(dict)) return std::nullopt;
+  auto now = boxes(page);
+  if (!now) return std::nullopt;
+  PageBoxes before = *now;
+  auto recorded = FrameRecords::BoxesBefore(dict);
+  if (!recorded.isDictionary()) return before;
+  // A box the page did not have itself came from the page tree, which marking leaves as it was.
+  const auto box = [&](const char* key) {
+    auto value = recorded.getKey(key);
+    return BoxOf(value.isNull() ? Inherited(dict, key) : value);
+  };
+  if (auto media = box("/MediaBox")) before.media = *media;
+  before.crop = box("/CropBox");
+  before.bleed = BoxOf(recorded.getKey("/BleedBox"));
+  return before;
 }
 
-std::string PdfDocument::layerNames(int page, bool withSquares, LayerNames& names) {
-  return Guarded("page " + std::to_string(page + 1), [&] {
-    auto resources = DictionaryIn(impl_->pages[page].getObjectHandle(), "/Resources");
-    auto properties = resources.getKey("/Properties");
-    if (!properties.isDictionary()) {
-      // Pages without names of their own share one dictionary of the frame's names.
-      if (!impl_->properties.isInitialized())
-        impl_->properties = impl_->pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
-      properties = impl_->properties;
-      resources.replaceKey("/Properties", properties);
-    }
-    auto nameFor = [&](int which, const std::string& stem) {
-      auto group = impl_->layer(which);
-      for (auto& [key, value] : properties.ditems()) {
-        if (value.getObjGen() == group.getObjGen()) return key.substr(1);
-      }
-      std::string name = stem;
-      for (int n = 1; properties.hasKey("/" + name); ++n) name = stem + std::to_string(n);
-      properties.replaceKey("/" + name, group);
-      return name;
-    };
-    names.regmark = nameFor(0, "OrvanRegmark");
-    if (withSquares) names.cutOutSquares = nameFor(1, "OrvanCutOutSquares");
-  });
+Status PdfDocument::removeEarlierFrame(int page) {
+  return Guarded(PageName(page),
+                 [&] { FrameRecords::Remove(impl_->pages[static_cast<std::size_t>(page)].getObjectHandle()); });
 }
 
-std::string PdfDocument::addFrame(int page, const std::string& content, const GrownBoxes& grown) {
-  return Guarded("page " + std::to_string(page + 1), [&] {
-    auto& helper = impl_->pages[page];
+Result<LayerNames> PdfDocument::layerNames(int page, bool withSquares) {
+  LayerNames names;
+  if (auto error = Guarded(PageName(page), [&] {
+        names = impl_->layers->namesOn(impl_->pages[static_cast<std::size_t>(page)], withSquares);
+      }))
+    return *error;
+  return names;
+}
+
+Status PdfDocument::addFrame(int page, const std::string& content, const GrownBoxes& grown) {
+  return Guarded(PageName(page), [&] {
+    auto& helper = impl_->pages[static_cast<std::size_t>(page)];
     auto dict = helper.getObjectHandle();
 
     auto before = QPDFObjectHandle::newDictionary();
-    for (const char* key : kGrownBoxes) {
+    for (const char* key : kGrownBoxKeys) {
       if (dict.hasKey(key)) before.replaceKey(key, dict.getKey(key));
     }
 
@@ -347,18 +271,95 @@ std::string PdfDocument::addFrame(int page, const std::string& content, const Gr
     dict.replaceKey("/MediaBox", ArrayOf(grown.media));
     if (grown.crop) dict.replaceKey("/CropBox", ArrayOf(*grown.crop));
     if (grown.bleed) dict.replaceKey("/BleedBox", ArrayOf(*grown.bleed));
-    dict.replaceKey(kRecordKey, impl_->sharedRecord(before, added));
+    impl_->records->add(dict, before, added);
   });
 }
 
-std::string PdfDocument::write(std::FILE* out) {
+Status PdfDocument::write(std::FILE* out) {
   return Guarded("cannot write", [&] {
-    impl_->dropUnusedLayers();
+    impl_->layers->dropUnused(impl_->pages);
     QPDFWriter writer(impl_->pdf);
     writer.setOutputFile("output", out, false);
     writer.setMinimumPDFVersion("1.5");
     writer.write();
   });
+}
+
+Status PdfDocument::checkFrameWritten(int page, const std::string& frameContent) {
+  return Guarded(PageName(page), [&] {
+    auto dict = impl_->pages[static_cast<std::size_t>(page)].getObjectHandle();
+    auto added = FrameRecords::AddedStreams(dict);
+    if (!added.isArray() || added.getArrayNItems() == 0) throw std::runtime_error("the frame is missing");
+    // The frame's streams are shared by pages alike: each is read once.
+    auto readOnce = [&](QPDFObjectHandle stream) -> const std::string& {
+      auto [at, fresh] = impl_->frameStreams.try_emplace(stream.getObjGen());
+      if (fresh) at->second = Decoded(stream);
+      return at->second;
+    };
+    auto contents = dict.getKey("/Contents");
+    const std::vector<QPDFObjectHandle> streams = contents.isArray() ? contents.getArrayAsVector()
+                                                                     : std::vector<QPDFObjectHandle>{contents};
+    for (const auto& stream : streams) {
+      bool frameStream = false;
+      for (auto& item : added.aitems()) frameStream = frameStream || item.getObjGen() == stream.getObjGen();
+      if (frameStream) {
+        readOnce(stream);
+      } else {
+        Pl_Discard discard;
+        Decode(stream, discard);
+      }
+    }
+    const auto last = added.getArrayItem(added.getArrayNItems() - 1);
+    if (streams.empty() || streams.back().getObjGen() != last.getObjGen() || !readOnce(last).ends_with(frameContent))
+      throw std::runtime_error("the frame is missing");
+  });
+}
+
+Result<PageSource> PdfDocument::pageSource(int page) {
+  PageSource source;
+  auto& helper = impl_->pages[static_cast<std::size_t>(page)];
+  if (!impl_->resources) impl_->resources = std::make_unique<PdfResourceCache>(impl_->pdf);
+  auto& cache = *impl_->resources;
+  if (auto error = Guarded("", [&] {
+        auto contents = helper.getObjectHandle().getKey("/Contents");
+        const std::vector<QPDFObjectHandle> streams = contents.isArray() ? contents.getArrayAsVector()
+                                                                         : std::vector<QPDFObjectHandle>{contents};
+        for (auto stream : streams) {
+          if (stream.isNull()) continue;
+          source.content += Decoded(stream);
+          source.content += '\n';
+        }
+        source.resources = cache.scope(helper.getAttribute("/Resources", false));
+        auto annotations = helper.getObjectHandle().getKey("/Annots");
+        if (!annotations.isArray()) return;
+        for (auto& annotation : annotations.aitems()) {
+          if (!annotation.isDictionary()) continue;
+          // Only what prints reaches the cutter: hidden annotations and those without the print flag do not.
+          const int flags = annotation.getKey("/F").isInteger() ? annotation.getKey("/F").getIntValueAsInt() : 0;
+          if ((flags & 2) || !(flags & 4)) continue;
+          if (annotation.getKey("/OC").isDictionary() && !cache.layer(annotation.getKey("/OC")).visible) continue;
+          auto appearance = Key(Key(annotation, "/AP"), "/N");
+          if (appearance.isDictionary() && !appearance.isStream()) {
+            auto state = annotation.getKey("/AS");
+            appearance = state.isName() ? Key(appearance, state.getName()) : QPDFObjectHandle::newNull();
+          }
+          const auto rect = BoxOf(annotation.getKey("/Rect"));
+          auto form = cache.xobject(appearance);
+          if (!form || !rect) continue;
+          // The appearance's box, through its matrix, is fitted onto the annotation's rectangle.
+          const Box box = form->bbox.value_or(*rect);
+          const Point corners[] = {form->matrix.apply({box.llx, box.lly}), form->matrix.apply({box.urx, box.lly}),
+                                   form->matrix.apply({box.urx, box.ury}), form->matrix.apply({box.llx, box.ury})};
+          Box shown = Normalised(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+          for (const Point& p : corners) shown = Union(shown, {p.x, p.y, p.x, p.y});
+          const double sx = shown.width() > 0 ? rect->width() / shown.width() : 1;
+          const double sy = shown.height() > 0 ? rect->height() / shown.height() : 1;
+          source.annotations.push_back(
+              {form, Matrix{sx, 0, 0, sy, rect->llx - shown.llx * sx, rect->lly - shown.lly * sy}, *rect});
+        }
+      }))
+    return *error;
+  return source;
 }
 
 std::vector<std::string> PdfDocument::takeWarnings() {

@@ -20,7 +20,12 @@ constexpr double kKappa = 0.5522847498307936;
 
 class PathWriter {
 public:
-  explicit PathWriter(const PageView& view) : view_(view) {}
+  explicit PathWriter(const PageView& view) : view_(view) {
+    const int extra = view.userUnit > 1 ? static_cast<int>(std::ceil(std::log10(view.userUnit))) : 0;
+    decimals_ = 4 + std::min(extra, 5);
+    for (int i = 0; i < decimals_; ++i) unit_ *= 10;
+    scale_ = static_cast<double>(unit_);
+  }
 
   void circleIn(const Rect& r) {
     const double cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
@@ -79,13 +84,14 @@ private:
                std::max(bounds_.ury, p.y)};
   }
 
-  // Four decimals of a unit are far below a printer's resolution; trailing zeros go. Written by hand: a
-  // page has a few hundred numbers, and printf's general formatting dominated the time of large files.
+  // Four decimals of a point are far below a printer's resolution: so many decimals of a unit, and more where a
+  // unit is larger than a point. Trailing zeros go. Written by hand: a page has a few hundred numbers, and
+  // printf's general formatting dominated the time of large files.
   void number(double value) {
-    const double scaled = std::round(value * 10000);
+    const double scaled = std::round(value * scale_);
     if (!(std::abs(scaled) < 1e15)) {
-      char text[48];
-      std::snprintf(text, sizeof text, "%.4f", value);
+      char text[64];
+      std::snprintf(text, sizeof text, "%.*f", decimals_, value);
       out_ += text;
       return;
     }
@@ -94,19 +100,23 @@ private:
       out_ += '-';
       n = -n;
     }
-    out_ += std::to_string(n / 10000);
-    int fraction = static_cast<int>(n % 10000), digits = 4;
+    out_ += std::to_string(n / unit_);
+    long long fraction = n % unit_;
+    int digits = decimals_;
     if (fraction == 0) return;
     while (fraction % 10 == 0) {
       fraction /= 10;
       --digits;
     }
-    char text[6] = {'.'};
+    char text[16] = {'.'};
     for (int i = digits; i > 0; --i, fraction /= 10) text[i] = static_cast<char>('0' + fraction % 10);
     out_.append(text, static_cast<std::size_t>(digits) + 1);
   }
 
   PageView view_;
+  int decimals_ = 4;
+  long long unit_ = 1;  // 10 to the decimals
+  double scale_ = 1;
   std::string out_;
   Box bounds_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};

@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "error.h"
+#include "owned_file.h"
+
 namespace orvan::markwell::platform {
 
 // Null when the file cannot be opened; errno tells why.
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode);
+OwnedFile OpenFile(const std::filesystem::path& path, const char* mode);
 
-// Moves from onto to, replacing an existing to in one step. Empty on success, else the reason.
-std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to);
+// Moves from onto to, replacing an existing to in one step.
+Status MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // The arguments after the program name, in UTF-8 (on Windows from the wide command line, so that any file
 // name Explorer passes arrives intact).

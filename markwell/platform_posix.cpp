@@ -7,11 +7,11 @@
 
 namespace orvan::markwell::platform {
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+OwnedFile OpenFile(const std::filesystem::path& path, const char* mode) { return OwnedFile(std::fopen(path.c_str(), mode)); }
 
-std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return {};
-  return std::strerror(errno);
+Status MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (std::rename(from.c_str(), to.c_str()) == 0) return std::nullopt;
+  return Error{std::strerror(errno)};
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) {

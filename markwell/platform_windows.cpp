@@ -44,14 +44,14 @@ struct LocalArgv {
 
 }  // namespace
 
-std::FILE* OpenFile(const std::filesystem::path& path, const char* mode) {
+OwnedFile OpenFile(const std::filesystem::path& path, const char* mode) {
   std::wstring wideMode(mode, mode + std::char_traits<char>::length(mode));
-  return _wfopen(path.c_str(), wideMode.c_str());
+  return OwnedFile(_wfopen(path.c_str(), wideMode.c_str()));
 }
 
-std::string MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return {};
-  return SystemMessage(GetLastError());
+Status MoveOnto(const std::filesystem::path& from, const std::filesystem::path& to) {
+  if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return std::nullopt;
+  return Error{SystemMessage(GetLastError())};
 }
 
 std::vector<std::string> Arguments(int, char**) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Demo of Markwell: makes a sample PDF page with some artwork, marks it (and every PDF given) with the program,
-# renders each input and marked first page to PNG and writes OUT_FOLDER/section.html, an HTML fragment showing
-# them side by side.
+# Demo of Markwell: makes a sample PDF page with some artwork and cut lines, marks it (and every PDF given) with
+# the program, checks each input and each marked copy with markwell --check, renders each input and marked first
+# page and the check's pictures of them to PNG and writes OUT_FOLDER/section.html, an HTML fragment showing them
+# side by side with what the check said.
 #   scripts/demo-markwell.sh BUILD_ROOT OUT_FOLDER [PDF...]
 # Runs Markwell.exe from BUILD_ROOT/dist under Wine when it is there (the caller has a display and the Wine prefix
 # up, scripts/wine-env.sh), else the native build's markwell.
@@ -13,7 +14,8 @@ shift 2
 export ORVAN_BUILD_ROOT=$build
 source "$ORVAN_ROOT/scripts/wine-env.sh"
 
-# A4 landscape with shapes and text, written byte by byte so that the cross-reference offsets are exact.
+# A4 landscape with shapes, text and CutContour lines around two shapes, written byte by byte so that the
+# cross-reference offsets are exact.
 sample_pdf() {
   local file=$1 content objects=() offsets=() body i
   content='q 0.95 0.95 0.9 rg 0 0 842 595 re f Q
@@ -22,11 +24,12 @@ q 0.1 0.45 0.8 rg 560 300 m 700 520 l 760 260 l h f Q
 q 0.15 0.6 0.3 rg 480 120 m 480 175 436 220 380 220 c 325 220 280 175 280 120 c 280 65 325 20 380 20 c 436 20 480 65 480 120 c f Q
 q 0.2 0.2 0.2 RG 6 w 1 J 60 60 m 782 60 l S Q
 BT /F1 44 Tf 0.1 0.1 0.1 rg 90 250 Td (Orvan Cutbench) Tj ET
-BT /F1 18 Tf 0.3 0.3 0.3 rg 90 215 Td (A sample page for Markwell) Tj ET'
+BT /F1 18 Tf 0.3 0.3 0.3 rg 90 215 Td (A sample page for Markwell) Tj ET
+q /Cut CS 1 SCN 0.5 w 84 324 272 192 re S 552 290 m 704 532 l 768 252 l h S Q'
   objects=(
     '<< /Type /Catalog /Pages 2 0 R >>'
     '<< /Type /Pages /Kids [3 0 R] /Count 1 >>'
-    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Resources << /Font << /F1 4 0 R >> >> /Contents 5 0 R >>'
+    '<< /Type /Page /Parent 2 0 R /MediaBox [0 0 842 595] /Resources << /Font << /F1 4 0 R >> /ColorSpace << /Cut [/Separation /CutContour /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [0 1 0 0] /N 1 >>] >> >> /Contents 5 0 R >>'
     '<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>'
     "<< /Length ${#content} >>
 stream
@@ -63,33 +66,56 @@ for pdf in "$@"; do
   inputs+=("$out/$(basename "$pdf")")
 done
 
+# run_markwell OUTPUT_FILE ARGS...: the program with its output in OUTPUT_FILE; file arguments are absolute paths
+# and reach Markwell.exe through drive Z:. Sets $status.
 if [ -f "$build/dist/Markwell.exe" ]; then
   # The demo has its server up already; run alone, this script stops the one it starts.
   if ! wine_server_running; then
     trap wine_down EXIT
     wine_up
   fi
-  args=()
-  for pdf in "${inputs[@]}"; do args+=("$(winpath "$pdf")"); done
   how="Markwell.exe from the program folder, run under Wine,"
-  set +e
-  wine "$build/dist/Markwell.exe" "${args[@]}" </dev/null >"$out/markwell.txt" 2>&1
-  status=$?
-  set -e
+  run_markwell() {
+    local output=$1 arg args=()
+    shift
+    for arg in "$@"; do
+      case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
+    done
+    set +e
+    wine "$build/dist/Markwell.exe" "${args[@]}" </dev/null >"$output" 2>&1
+    status=$?
+    set -e
+    tr -d '\r' <"$output" >"$output.log" && mv "$output.log" "$output"
+  }
 else
   how="the native build of markwell"
-  set +e
-  "$build/native/bin/markwell" "${inputs[@]}" </dev/null >"$out/markwell.txt" 2>&1
-  status=$?
-  set -e
+  run_markwell() {
+    local output=$1
+    shift
+    set +e
+    "$build/native/bin/markwell" "$@" </dev/null >"$output" 2>&1
+    status=$?
+    set -e
+  }
 fi
-tr -d '\r' <"$out/markwell.txt" >"$out/markwell.log" && mv "$out/markwell.log" "$out/markwell.txt"
+run_markwell "$out/markwell.txt" "${inputs[@]}"
+marked_status=$status
+
+# The check before and after: every input and its marked copy, with a picture of each page.
+checked=()
+for pdf in "${inputs[@]}"; do
+  checked+=("$pdf")
+  if [ -f "${pdf%.pdf}-marks.pdf" ]; then checked+=("${pdf%.pdf}-marks.pdf"); fi
+done
+rm -rf "$out/check"
+run_markwell "$out/check.txt" --check --svg "$out/check" "${checked[@]}"
+check_status=$status
 
 rel=$(basename "$out")
 escape_html() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
 {
   echo '<h2>Markwell: registration marks on any PDF file</h2>'
-  printf '<p>%s marked each PDF: every page gets the frame of the Illustrator plug-in, 5 mm marks 10 mm outside the artwork with the orientation triangle and line, and the page grows to hold it; the artwork is untouched. Exit status %s.</p>\n' "$how" "$status"
+  printf '<p>%s marked each PDF: every page gets the frame of the Illustrator plug-in, 5 mm marks 10 mm outside the artwork with the orientation triangle and line, and the page grows to hold it; the artwork is untouched. Exit status %s.</p>\n' "$how" "$marked_status"
   for pdf in "${inputs[@]}"; do
     name=$(basename "${pdf%.pdf}")
     pdftoppm -r 40 -png -singlefile -f 1 -l 1 "$pdf" "$out/$name-input" 2>/dev/null || true
@@ -108,6 +134,25 @@ escape_html() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
   done
   printf '<pre>'
   escape_html <"$out/markwell.txt"
+  printf '</pre>\n'
+
+  echo '<h3>markwell --check: will it cut right?</h3>'
+  printf '<p>The same program with <code>--check</code> read each PDF before and after marking (exit status %s, 0 only when every file is ready to cut): the frame, the cut lines in the cutter'"'"'s spot colours, and clean paper around every mark. Each picture shows the first page'"'"'s cut plan: the artwork box (blue), where the marks belong (grey rings: the mark and its 2 mm of clean paper), the marks found (black), the cut lines in their colours, and every finding circled and numbered.</p>\n' "$check_status"
+  for pdf in "${checked[@]}"; do
+    name=$(basename "${pdf%.pdf}")
+    if [ -f "$out/check/$name-page-1.svg" ]; then
+      to_png "$out/check/$name-page-1.svg" "$out/check/$name-page-1.png" 2>/dev/null || true
+    fi
+    file=check/$name-page-1.png caption="the check of $name.pdf, page 1"
+    if [ -f "$out/$file" ]; then
+      printf '<figure><a href="%s/check/%s-page-1.svg"><img src="%s/%s" alt="%s"></a><figcaption>%s</figcaption></figure>\n' \
+        "$rel" "$name" "$rel" "$file" "$caption" "$caption"
+    else
+      printf '<p class="missing">missing: %s/%s</p>\n' "$rel" "$file"
+    fi
+  done
+  printf '<pre>'
+  escape_html <"$out/check.txt"
   printf '</pre>\n'
 } >"$out/section.html"
 echo "demo-markwell: $out/section.html"

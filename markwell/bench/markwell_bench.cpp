@@ -1,6 +1,7 @@
-// Benchmark: marking a 500-page PDF against qpdf merely rewriting the same file into the same folder, as
-// ratios of wall and CPU times (best of seven runs each, the two programs taking turns so that a busy
-// machine slows both alike). Prints; never fails on time.
+// Benchmark: marking a 500-page PDF against qpdf merely rewriting the same file into the same folder, and
+// checking the marked file (markwell --check) against qpdf --check on it, as ratios of wall and CPU times (best
+// of seven runs each, the two programs taking turns so that a busy machine slows both alike). Prints; never
+// fails on time.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -41,6 +42,21 @@ void Run(const std::string& command, Best& best) {
   best.cpu = std::min(best.cpu, ChildrenCpuSeconds() - cpuBefore);
 }
 
+// Runs both commands in turns and prints the ratios of markwell's times to qpdf's.
+void Compare(const char* what, const std::string& qpdfCommand, const std::string& markwellCommand) {
+  Best qpdf, markwell;
+  for (int round = 0; round < 7 && !qpdf.failed && !markwell.failed; ++round) {
+    Run(qpdfCommand, qpdf);
+    Run(markwellCommand, markwell);
+  }
+  if (qpdf.failed || markwell.failed) return;
+  std::printf("%s, best of 7 (aim: 1.5 or less):\n", what);
+  std::printf("  wall time: markwell %.3f s, qpdf %.3f s, ratio %.2f\n", markwell.wall, qpdf.wall,
+              markwell.wall / qpdf.wall);
+  std::printf("  CPU time:  markwell %.3f s, qpdf %.3f s, ratio %.2f\n", markwell.cpu, qpdf.cpu,
+              markwell.cpu / qpdf.cpu);
+}
+
 }  // namespace
 
 int main() {
@@ -57,18 +73,14 @@ int main() {
   // Both write a new file beside the input and print nothing that is kept.
   const std::string rewrite = "qpdf '" + input + "' '" + (dir / "rewritten.pdf").string() + "' >/dev/null 2>&1";
   const std::string mark = "'" MARKWELL_PROGRAM_PATH "' '" + input + "' >/dev/null 2>&1";
-  Best qpdf, markwell;
-  for (int round = 0; round < 7 && !qpdf.failed && !markwell.failed; ++round) {
-    Run(rewrite, qpdf);
-    Run(mark, markwell);
-  }
-  if (!qpdf.failed && !markwell.failed) {
-    std::printf("markwell marking 500 pages against qpdf rewriting the same file, best of 7 (aim: 1.5 or less):\n");
-    std::printf("  wall time: markwell %.3f s, qpdf %.3f s, ratio %.2f\n", markwell.wall, qpdf.wall,
-                markwell.wall / qpdf.wall);
-    std::printf("  CPU time:  markwell %.3f s, qpdf %.3f s, ratio %.2f\n", markwell.cpu, qpdf.cpu,
-                markwell.cpu / qpdf.cpu);
-  }
+  Compare("markwell marking 500 pages against qpdf rewriting the same file", rewrite, mark);
+
+  // Both read the marked file and write nothing; qpdf --check also decodes every stream. The check's exit
+  // status 1 says the file is not ready to cut, which is no failure of the run.
+  const std::string marked = (dir / "book-marks.pdf").string();
+  Compare("markwell --check of the marked 500 pages against qpdf --check of the same file",
+          "qpdf --check '" + marked + "' >/dev/null 2>&1",
+          "'" MARKWELL_PROGRAM_PATH "' --check '" + marked + "' >/dev/null 2>&1 || test $? -eq 1");
   fs::remove_all(dir);
   return 0;
 }

@@ -18,7 +18,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 
 #include "case_name.h"
-#include "content_reader.h"
+#include "page_paths.h"
+#include "markwell_run.h"
 #include "illustrator_frame.h"
 #include "sample_pdfs.h"
 #include "viewer_turn.h"
@@ -32,82 +33,15 @@ using test::SamplePage;
 
 constexpr double kMmPerPoint = 0.3528;
 
-std::string Env(const char* name) {
-  const char* value = std::getenv(name);
-  return value ? value : "";
-}
+using test::Outcome;
+using test::QpdfCheck;
+using test::Quote;
+using test::ReadAll;
+using test::Shell;
 
-std::string Quote(const std::string& text) {
-  std::string out = "'";
-  for (char c : text) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return out + "'";
-}
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
-
-class EndToEnd : public ::testing::Test {
+class EndToEnd : public test::ProgramTest {
 protected:
-  void SetUp() override {
-    program_ = Env("MARKWELL_PROGRAM");
-    runner_ = Env("MARKWELL_RUNNER");
-    if (program_.empty()) GTEST_FAIL() << "MARKWELL_PROGRAM names no program";
-    if (!fs::exists(program_)) GTEST_SKIP() << program_ << " is not built";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("markwell-e2e-" + std::string(runner_.empty() ? "native-" : "wine-") +
-                                        info->test_suite_name() + "-" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    if (!HasFailure() && !dir_.empty()) fs::remove_all(dir_);
-  }
-
-  // A path as the program under test takes it: Wine's Z: drive maps the Linux root.
-  std::string Arg(const fs::path& path) const {
-    if (runner_.empty()) return path.string();
-    std::string windows = "Z:" + fs::absolute(path).string();
-    std::replace(windows.begin(), windows.end(), '/', '\\');
-    return windows;
-  }
-
-  Outcome Mark(const std::vector<std::string>& args) {
-    // Wine reads the Linux command line in the locale's character set; file names here are UTF-8.
-    std::string command = runner_.empty() ? "" : "LC_ALL=C.UTF-8 " + Quote(runner_) + " ";
-    command += Quote(program_);
-    for (const auto& a : args) command += " " + Quote(a);
-    const fs::path out = dir_ / "stdout.txt", err = dir_ / "stderr.txt";
-    command += " </dev/null >" + Quote(out.string()) + " 2>" + Quote(err.string());
-    Outcome run;
-    const int status = std::system(command.c_str());
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ReadAll(out);
-    run.err = ReadAll(err);
-    fs::remove(out);
-    fs::remove(err);
-    return run;
-  }
-
-  fs::path Sample(const std::string& name, const std::vector<SamplePage>& pages, bool structure = false) {
-    const fs::path path = dir_ / name;
-    test::WritePdf(path.string(), pages, structure);
-    return path;
-  }
-
-  static int QpdfCheck(const fs::path& file) {
-    const int status = std::system(("qpdf --check " + Quote(file.string()) + " >/dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-
-  std::string program_, runner_;
-  fs::path dir_;
+  Outcome Mark(const std::vector<std::string>& args) { return Run(args); }
 };
 
 struct Upright {
@@ -186,6 +120,7 @@ TEST_P(MarksOnPage, FrameSurroundsTheArtworkBoxAndThePageGrowsToHoldIt) {
   args.push_back(Arg(input));
   const Outcome run = Mark(args);
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("warning"), std::string::npos) << run.err;
   EXPECT_EQ(ReadAll(input), before) << "the input changed";
   const fs::path output = dir_ / "page-marks.pdf";
   EXPECT_EQ(QpdfCheck(output), 0);
@@ -210,6 +145,18 @@ TEST_P(MarksOnPage, FrameSurroundsTheArtworkBoxAndThePageGrowsToHoldIt) {
   if (c.page.art) {
     EXPECT_EQ(PageBox(page, "/ArtBox"), *c.page.art);
   }
+
+  // What Markwell marks passes its check with the same box: the page has no cut lines, which is only a warning.
+  std::vector<std::string> check{"--check"};
+  if (auto box = std::find(c.options.begin(), c.options.end(), "--box"); box != c.options.end())
+    check.insert(check.end(), box, box + 2);
+  check.push_back(Arg(output));
+  const Outcome checked = Mark(check);
+  EXPECT_EQ(checked.status, 0) << checked.out;
+  EXPECT_NE(checked.out.find("page-marks.pdf: page 1: warning: no cut lines on this page"), std::string::npos)
+      << checked.out;
+  EXPECT_NE(checked.out.find("1 file checked: 1 ready to cut, 0 with problems"), std::string::npos) << checked.out;
+  EXPECT_EQ(checked.out.find("damaged"), std::string::npos) << checked.out;
 }
 
 const Box kA4{0, 0, 595, 842};
@@ -243,6 +190,47 @@ INSTANTIATE_TEST_SUITE_P(
                  {0, 0, 3500, 2000}}),
     ::orvan::test::CaseName{});
 
+// A box with no area, or one beside the page, would put the frame on the artwork: it counts as absent, and the
+// file says which page and box were passed over.
+struct SkippedBoxCase {
+  const char* name;
+  SamplePage page;
+  std::vector<std::string> options;
+  Box artwork;
+  const char* skipped;  // the box the warning names
+};
+
+class SkippedBox : public EndToEnd, public ::testing::WithParamInterface<SkippedBoxCase> {};
+
+TEST_P(SkippedBox, NextBoxInTheOrderIsUsedWithAWarning) {
+  const auto& c = GetParam();
+  const fs::path input = Sample("page.pdf", {SamplePage{}, c.page});
+  const Outcome run = Mark(c.options.empty() ? std::vector<std::string>{Arg(input)}
+                                             : std::vector<std::string>{c.options[0], c.options[1], Arg(input)});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string warning = "page.pdf: warning: page 2: ";
+  const auto at = run.err.find(warning);
+  ASSERT_NE(at, std::string::npos) << run.err;
+  EXPECT_NE(run.err.substr(at, run.err.find('\n', at) - at).find(c.skipped), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("page 1:"), std::string::npos) << "a sound page was named: " << run.err;
+  QPDF pdf;
+  pdf.processFile((dir_ / "page-marks.pdf").string().c_str());
+  auto page = QPDFPageDocumentHelper(pdf).getAllPages().at(1);
+  ExpectFrameAround(page, c.artwork, 0, 1, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, SkippedBox,
+    ::testing::Values(
+        SkippedBoxCase{"PointArtBox", With([](SamplePage& p) { p.art = Box{200, 300, 200, 300}; p.trim = Box{20, 20, 575, 822}; }),
+                       {}, {20, 20, 575, 822}, "ArtBox"},
+        SkippedBoxCase{"FlatTrimBox", With([](SamplePage& p) { p.trim = Box{20, 300, 575, 300}; }), {}, kA4, "TrimBox"},
+        SkippedBoxCase{"ArtBoxBesideThePage", With([](SamplePage& p) { p.art = Box{700, 0, 900, 400}; p.crop = Box{30, 30, 560, 800}; }),
+                       {}, {30, 30, 560, 800}, "ArtBox"},
+        SkippedBoxCase{"RequestedTrimWithoutArea", With([](SamplePage& p) { p.trim = Box{20, 20, 20, 822}; p.crop = Box{30, 30, 560, 800}; }),
+                       {"--box", "trim"}, {30, 30, 560, 800}, "TrimBox"}),
+    ::orvan::test::CaseName{});
+
 TEST_F(EndToEnd, ManyPagesOfMixedSizesReportProgressEveryHundredPages) {
   std::vector<SamplePage> pages(230);
   for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -258,7 +246,7 @@ TEST_F(EndToEnd, ManyPagesOfMixedSizesReportProgressEveryHundredPages) {
   ASSERT_EQ(second.status, 0) << second.err;
   EXPECT_NE(second.err.find("100 of 230 pages"), std::string::npos) << second.err;
   EXPECT_NE(second.err.find("200 of 230 pages"), std::string::npos) << second.err;
-  EXPECT_NE(second.out.find("1 files marked, 0 failed"), std::string::npos) << second.out;
+  EXPECT_NE(second.out.find("1 file marked, 0 failed"), std::string::npos) << second.out;
   const fs::path output = dir_ / "out" / "book-marks.pdf";
   EXPECT_EQ(QpdfCheck(output), 0);
   QPDF pdf;
@@ -389,8 +377,6 @@ struct BadCase {
   const char* message;  // on standard error: the error line's reason, or a warning for a marked file
 };
 
-void Shell(const std::string& command) { ASSERT_EQ(std::system(command.c_str()), 0) << command; }
-
 class BadInput : public EndToEnd, public ::testing::WithParamInterface<BadCase> {};
 
 TEST_P(BadInput, FailsAloneWithItsReasonAndTheOtherFilesAreMarked) {
@@ -408,7 +394,7 @@ TEST_P(BadInput, FailsAloneWithItsReasonAndTheOtherFilesAreMarked) {
   if (!c.marked) {
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.err.find("bad.pdf: error: "), std::string::npos) << run.err;
-    EXPECT_NE(run.out.find("1 files marked, 1 failed"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("1 file marked, 1 failed"), std::string::npos) << run.out;
     EXPECT_FALSE(fs::exists(dir_ / "bad-marks.pdf"));
   } else {
     EXPECT_EQ(run.status, 0) << run.err;
@@ -448,6 +434,19 @@ INSTANTIATE_TEST_SUITE_P(
                   std::ofstream(f, std::ios::binary) << data;
                 },
                 true, "bad.pdf: warning: damaged file, repaired"},
+        // qpdf reads this file, repairing the key length, but writes a copy whose streams no longer decode: the
+        // copy must be read back before it takes its name.
+        BadCase{"EncryptionDictionaryMisnamesLength",
+                [](const fs::path& f, const fs::path& g) {
+                  Shell("qpdf --allow-weak-crypto --encrypt '' owner 128 -- " + Q(g) + " " + Q(f));
+                  std::string data = ReadAll(f);
+                  const std::string key = "/Filter /Standard /Length 128";
+                  const auto at = data.find(key);
+                  ASSERT_NE(at, std::string::npos) << "qpdf wrote no such encryption dictionary";
+                  data.replace(at, key.size(), "/Filter /Standard /Lxngth 128");
+                  std::ofstream(f, std::ios::binary) << data;
+                },
+                false, "does not read back"},
         BadCase{"TruncatedHead",
                 [](const fs::path& f, const fs::path& g) {
                   std::ofstream(f, std::ios::binary) << ReadAll(g).substr(0, 60);
@@ -485,6 +484,22 @@ TEST_F(EndToEnd, NeverWritesOntoAnInput) {
   EXPECT_NE(run.err.find("would replace an input file"), std::string::npos) << run.err;
   EXPECT_EQ(ReadAll(marked), before);
   EXPECT_TRUE(fs::exists(dir_ / "a-marks-marks.pdf"));
+}
+
+TEST_F(EndToEnd, AnOutputFolderThatIsAFileIsNamedSo) {
+  const fs::path input = Sample("a.pdf", {SamplePage{}});
+  std::ofstream(dir_ / "out") << "not a folder";
+  const Outcome run = Mark({"--out", Arg(dir_ / "out"), Arg(input)});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.err.find("is not a folder"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("does not exist"), std::string::npos) << run.err;
+}
+
+TEST_F(EndToEnd, SummaryCountsReadAsPeopleWriteThem) {
+  const fs::path a = Sample("a.pdf", {SamplePage{}}), b = Sample("b.pdf", {SamplePage{}});
+  EXPECT_NE(Mark({Arg(a)}).out.find("1 file marked, 0 failed"), std::string::npos);
+  EXPECT_NE(Mark({Arg(a), Arg(b)}).out.find("2 files marked, 0 failed"), std::string::npos);
+  EXPECT_NE(Mark({Arg(dir_ / "none.pdf")}).out.find("0 files marked, 1 failed"), std::string::npos);
 }
 
 // Explorer hands over whatever name the file has.

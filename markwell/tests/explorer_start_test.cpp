@@ -32,7 +32,7 @@ struct Started {
   }
 };
 
-// A one-page PDF with exact cross-reference offsets, so that the run ends in "1 files marked, 0 failed".
+// A one-page PDF with exact cross-reference offsets, so that the run ends in "1 file marked, 0 failed".
 std::string SmallPdf() {
   const char* objects[] = {"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
                            "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 300 200] >>"};
@@ -133,7 +133,7 @@ TEST(ExplorerStart, ItsOwnConsoleStaysOpenWithTheSummaryUntilAKeyIsPressed) {
   FreeConsole();
   ASSERT_TRUE(AttachConsole(run.id)) << "cannot attach to the program's console: " << GetLastError();
   const std::wstring screen = ScreenText();
-  EXPECT_NE(screen.find(L"1 files marked, 0 failed"), std::wstring::npos) << "the console shows no summary";
+  EXPECT_NE(screen.find(L"1 file marked, 0 failed"), std::wstring::npos) << "the console shows no summary";
   EXPECT_NE(screen.find(L"Press any key"), std::wstring::npos) << "the console asks for no key";
   ASSERT_TRUE(PressKey()) << GetLastError();
   const DWORD ended = WaitForSingleObject(run.process.h, 10000);

@@ -60,10 +60,10 @@ TEST_F(TempOutputTest, CommitReplacesTheTargetWithTheWholeFile) {
   std::ofstream(dir_ / "a-marks.pdf") << "old";
   {
     TempOutput out(dir_ / "a-marks.pdf");
-    ASSERT_EQ(out.open(), "");
+    ASSERT_FALSE(out.open());
     std::fputs("new content", out.file());
     EXPECT_EQ(read(dir_ / "a-marks.pdf"), "old") << "the target keeps its old content until the commit";
-    ASSERT_EQ(out.commit(), "");
+    ASSERT_FALSE(out.commit());
   }
   EXPECT_EQ(read(dir_ / "a-marks.pdf"), "new content");
   EXPECT_EQ(files(), 1u);
@@ -72,7 +72,7 @@ TEST_F(TempOutputTest, CommitReplacesTheTargetWithTheWholeFile) {
 TEST_F(TempOutputTest, AnUncommittedFileLeavesNothingBehind) {
   {
     TempOutput out(dir_ / "a-marks.pdf");
-    ASSERT_EQ(out.open(), "");
+    ASSERT_FALSE(out.open());
     std::fputs("half", out.file());
   }
   EXPECT_EQ(files(), 0u);
@@ -80,7 +80,7 @@ TEST_F(TempOutputTest, AnUncommittedFileLeavesNothingBehind) {
 
 TEST_F(TempOutputTest, AMissingFolderIsReported) {
   TempOutput out(dir_ / "missing" / "a-marks.pdf");
-  EXPECT_NE(out.open(), "");
+  EXPECT_TRUE(out.open());
 }
 
 }  // namespace

@@ -159,7 +159,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SetUp{"Rotate180", 180, 1, {-20, 30, -20 + U(200), 30 + U(100)}},
                       SetUp{"Rotate270", 270, 1, {10, 10, 10 + U(100), 10 + U(200)}},
                       SetUp{"UserUnit3", 0, 3, {0, 0, U(200) / 3, U(100) / 3}},
-                      SetUp{"UserUnit2Rotate90", 90, 2, {5, 5, 5 + U(50), 5 + U(100)}}),
+                      SetUp{"UserUnit2Rotate90", 90, 2, {5, 5, 5 + U(50), 5 + U(100)}},
+                      // A unit of 5000 points: four decimals of a unit would put marks a tenth of a millimetre off.
+                      SetUp{"UserUnit5000", 0, 5000, {1, 1, 1 + U(200) / 5000, 1 + U(100) / 5000}}),
     ::orvan::test::CaseName{});
 
 TEST(FrameOnPage, SquaresLieExactlyOnTheMarksOnTheirOwnLayerAbove) {

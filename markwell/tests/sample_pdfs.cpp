@@ -2,8 +2,11 @@
 #include "sample_pdfs.h"
 
 #include <qpdf/QPDF.hh>
+#include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
+
+#include "pdf_frame.h"
 
 namespace orvan::markwell::test {
 namespace {
@@ -26,6 +29,59 @@ std::string Artwork(const Box& b) {
   return text;
 }
 
+QPDFObjectHandle Spot(const std::string& name, const std::string& cmyk) {
+  return QPDFObjectHandle::parse("[/Separation /" + name + " /DeviceCMYK << /FunctionType 2 /Domain [0 1] /C0 [0 0 0 0] /C1 [" +
+                                 cmyk + "] /N 1 >>]");
+}
+
+// What the extra drawing of a page names, and a layer for a frame it draws.
+void AddDrawing(QPDF& pdf, QPDFObjectHandle page, const SamplePage& sample, std::string& content) {
+  auto resources = page.getKey("/Resources");
+  auto spaces = QPDFObjectHandle::newDictionary();
+  spaces.replaceKey("/CC", Spot("CutContour", "0 1 0 0"));
+  spaces.replaceKey("/KC", Spot("KissCut", "0.6 0 1 0"));
+  spaces.replaceKey("/CR", Spot("Crease", "1 0 0 0"));
+  spaces.replaceKey("/PF", Spot("Perforation", "0 0.6 1 0"));
+  spaces.replaceKey("/XX", Spot("cutcontour", "0 1 0 0"));
+  resources.replaceKey("/ColorSpace", spaces);
+  if (!sample.form.empty()) {
+    auto form = QPDFObjectHandle::newStream(&pdf, sample.form);
+    const Matrix& m = sample.formMatrix;
+    form.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    form.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+    form.getDict().replaceKey("/BBox", QPDFObjectHandle::parse("[-10000 -10000 10000 10000]"));
+    form.getDict().replaceKey("/Matrix", QPDFObjectHandle::newArray(QPDFMatrix(m.a, m.b, m.c, m.d, m.e, m.f)));
+    form.getDict().replaceKey("/Resources", resources.shallowCopy());
+    resources.replaceKey("/XObject", QPDFObjectHandle::newDictionary());
+    resources.getKey("/XObject").replaceKey("/Fm", form);
+  }
+  if (sample.frameAround) {
+    auto group = pdf.makeIndirectObject(QPDFObjectHandle::parse(
+        std::string("<< /Type /OCG /Name (") + (sample.frameOnRegmark ? "Regmark" : "Marks") + ") >>"));
+    auto root = pdf.getRoot();
+    if (!root.getKey("/OCProperties").isDictionary())
+      root.replaceKey("/OCProperties", QPDFObjectHandle::parse("<< /OCGs [] /D << /Order [] >> >>"));
+    root.getKey("/OCProperties").getKey("/OCGs").appendItem(group);
+    resources.replaceKey("/Properties", QPDFObjectHandle::newDictionary());
+    resources.getKey("/Properties").replaceKey("/Frame", group);
+    content += "\n" + DrawFrame(*sample.frameAround, PageView{}, false, LayerNames{"Frame", ""}).content;
+  }
+  content += "\n" + sample.extra + "\n";
+  if (!sample.annotation.empty()) {
+    auto appearance = QPDFObjectHandle::newStream(&pdf, sample.annotation);
+    const Box& r = sample.annotationRect;
+    appearance.getDict().replaceKey("/Type", QPDFObjectHandle::newName("/XObject"));
+    appearance.getDict().replaceKey("/Subtype", QPDFObjectHandle::newName("/Form"));
+    appearance.getDict().replaceKey("/BBox", Rect({0, 0, r.width(), r.height()}));
+    appearance.getDict().replaceKey("/Resources", resources.shallowCopy());
+    auto annotation = pdf.makeIndirectObject(QPDFObjectHandle::parse("<< /Type /Annot /Subtype /Square /F 4 >>"));
+    annotation.replaceKey("/Rect", Rect(r));
+    annotation.replaceKey("/AP", QPDFObjectHandle::newDictionary());
+    annotation.getKey("/AP").replaceKey("/N", appearance);
+    page.replaceKey("/Annots", QPDFObjectHandle::newArray({annotation}));
+  }
+}
+
 }  // namespace
 
 void WritePdf(const std::string& path, const std::vector<SamplePage>& pages, bool withStructure) {
@@ -45,8 +101,11 @@ void WritePdf(const std::string& path, const std::vector<SamplePage>& pages, boo
     if (sample.art) page.replaceKey("/ArtBox", Rect(*sample.art));
     if (sample.userUnit != 1) page.replaceKey("/UserUnit", QPDFObjectHandle::newReal(sample.userUnit, 3));
     page.replaceKey("/Resources", QPDFObjectHandle::newDictionary());
+    std::string drawn = Artwork(sample.art.value_or(sample.media));
+    if (!sample.extra.empty() || !sample.form.empty() || !sample.annotation.empty() || sample.frameAround)
+      AddDrawing(pdf, page, sample, drawn);
     auto content = QPDFObjectHandle::newStream(&pdf);
-    content.replaceStreamData(Artwork(sample.art.value_or(sample.media)),
+    content.replaceStreamData(drawn,
                               sample.undecodable ? QPDFObjectHandle::newName("/FlateDecode") : QPDFObjectHandle::newNull(),
                               QPDFObjectHandle::newNull());
     page.replaceKey("/Contents", content);

@@ -1,5 +1,5 @@
-// Content stream reading with qpdf's parser.
-#include "content_reader.h"
+// Content stream reading with qpdf's parser, independent of the program's own reader so that the tests check it.
+#include "page_paths.h"
 
 #include <qpdf/QPDFMatrix.hh>
 #include <qpdf/QPDFObjectHandle.hh>

@@ -1,0 +1,54 @@
+// Texts of the console program.
+#include "console_text.h"
+
+#include "cutter_colours.h"
+
+namespace orvan::markwell {
+
+std::string Counted(int count, const std::string& one, const std::string& many) {
+  return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+std::string MarkSummary(int marked, int failed) {
+  return Counted(marked, "file", "files") + " marked, " + std::to_string(failed) + " failed";
+}
+
+std::string CheckSummary(int checked, int ready, int withProblems) {
+  return Counted(checked, "file", "files") + " checked: " + std::to_string(ready) + " ready to cut, " +
+         std::to_string(withProblems) + " with problems";
+}
+
+std::string RepairLine(const std::string& file, const std::vector<std::string>& repairs) {
+  if (repairs.empty()) return {};
+  return file + ": warning: damaged file, repaired (" + Counted(static_cast<int>(repairs.size()), "problem", "problems") +
+         ", first: " + repairs.front() + ")";
+}
+
+std::string FindingLine(const std::string& file, const Finding& finding) {
+  return file + ": page " + std::to_string(finding.page) + ": " + (finding.warning ? "warning: " : "") + finding.text;
+}
+
+std::string VerdictLine(const std::string& file, const CheckOutcome& outcome) {
+  if (outcome.error) return file + ": error: " + outcome.error->message;
+  std::string line = file + ": ";
+  const int problems = outcome.problems(), warnings = outcome.warnings();
+  if (problems == 0) {
+    line += "ready to cut";
+  } else {
+    line += Counted(problems, "problem", "problems");
+  }
+  if (warnings > 0) line += ", " + Counted(warnings, "warning", "warnings");
+  line += ", " + Counted(outcome.pages, "page", "pages");
+  const auto colours = CutterColours();
+  std::string lines;
+  for (std::size_t colour = 0; colour < colours.size(); ++colour) {
+    int count = 0;
+    for (const auto& page : outcome.results) {
+      if (colour < page.cutLines.size()) count += page.cutLines[colour];
+    }
+    if (count > 0) lines += (lines.empty() ? "" : ", ") + std::to_string(count) + " " + std::string(colours[colour].name);
+  }
+  return line + ", cut lines: " + (lines.empty() ? "none" : lines);
+}
+
+}  // namespace orvan::markwell
