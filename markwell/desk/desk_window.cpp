@@ -66,6 +66,13 @@ SIZE OuterSize(SIZE client, int dpi) {
   return {r.right - r.left, r.bottom - r.top};
 }
 
+// A new window's size: roomy, but never beyond the desktop's work area, and never below the smallest.
+SIZE FirstSize(const RECT& desktop, int dpi) {
+  const SIZE wanted = OuterSize(kFirstClient, dpi), least = OuterSize(kMinimumClient, dpi);
+  return {std::max(least.cx, std::min(wanted.cx, desktop.right - desktop.left)),
+          std::max(least.cy, std::min(wanted.cy, desktop.bottom - desktop.top))};
+}
+
 std::string PageSummary(const PageResult& page) {
   int problems = 0, warnings = 0;
   for (const auto& finding : page.findings) (finding.warning ? warnings : problems) += 1;
@@ -104,9 +111,9 @@ void DeskWindow::Create() {
                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED)),
        .unicode = true});
   dpi_ = orvan::ui::SystemDpi();
-  SIZE size = OuterSize(kFirstClient, dpi_);
   RECT desktop{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &desktop, 0);
+  SIZE size = FirstSize(desktop, dpi_);
   CreateHandle({.className = kClassName,
                 .caption = kVersionedTitle,
                 .style = kStyle,
@@ -119,7 +126,7 @@ void DeskWindow::Create() {
   const int dpi = orvan::ui::WindowDpi(Handle());
   if (dpi != dpi_) {
     // The monitor the window opens on has another scale than the system's.
-    size = OuterSize(kFirstClient, dpi);
+    size = FirstSize(desktop, dpi);
     SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   ApplyDpi(dpi);
