@@ -21,10 +21,10 @@ struct RunEvent {
   Kind kind = Kind::Started;
   int index = -1;          // the file, in the order given
   int done = 0, pages = 0;  // Pages: pages done of the file's pages (0 done: counted)
-  std::optional<MarkOutcome> marking;            // Marked
-  std::shared_ptr<const CheckOutcome> checking;  // Checked
-  bool cancelled = false;  // Ended: a cancel ended it before the last file
-  std::string failure;     // Ended: the error that stopped it, if one did
+  std::optional<MarkOutcome> marking = {};            // Marked
+  std::shared_ptr<const CheckOutcome> checking = {};  // Checked
+  bool cancelled = false;    // Ended: a cancel ended it before the last file
+  std::string failure = {};  // Ended: the error that stopped it, if one did
 };
 
 class DeskRun {

@@ -90,6 +90,20 @@ void SetItems(HWND box, UINT reset, UINT add, const std::vector<std::string>& it
   InvalidateRect(box, nullptr, TRUE);
 }
 
+// A list box scrolls sideways only as far as it is told: as far as its longest line.
+void FitScrollWidth(HWND box, const std::vector<std::string>& lines) {
+  orvan::ui::ClientDC dc(box);
+  orvan::ui::Selection font(dc.get(), reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  LONG widest = 0;
+  for (const auto& line : lines) {
+    const std::wstring text = orvan::ui::Wide(line);
+    SIZE extent{};
+    GetTextExtentPoint32W(dc.get(), text.c_str(), static_cast<int>(text.size()), &extent);
+    widest = std::max(widest, extent.cx);
+  }
+  SendMessageW(box, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 8), 0);
+}
+
 }  // namespace
 
 DeskWindow::DeskWindow(DeskStart start) : start_(std::move(start)) {}
@@ -448,6 +462,7 @@ void DeskWindow::UpdatePanel() {
       hint = "Check " + Utf8Text(file->input.filename()) + " to see its cut plan here.";
     }
     SetItems(Control(kFindings), LB_RESETCONTENT, LB_ADDSTRING, findings);
+    FitScrollWidth(Control(kFindings), findings);
     plan_.Show(std::nullopt, hint);
     return;
   }
@@ -482,6 +497,7 @@ void DeskWindow::ShowPage(int page) {
   if (findings.empty()) findings.push_back("Nothing to report on this page: it is ready to cut.");
   if (auto repaired = RepairText(check.repairs); !repaired.empty()) findings.push_back(repaired);
   SetItems(Control(kFindings), LB_RESETCONTENT, LB_ADDSTRING, findings);
+  FitScrollWidth(Control(kFindings), findings);
   if (result.plan) {
     plan_.Show(DrawCutPlan(*result.plan, result.findings, file.clearanceMm), "");
   } else {

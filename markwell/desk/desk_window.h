@@ -23,10 +23,10 @@ namespace orvan::markwell::desk {
 
 // How the window starts: with files from the command line or a burst of starts, and what to do with them.
 struct DeskStart {
-  std::vector<std::filesystem::path> files;  // files and folders, absolute
-  StartAction action = StartAction::None;    // run once the files are in
-  bool collect = false;                      // take the files of later starts for a moment first
-  std::string problem;                       // shown in an error box once the window is up (UTF-8)
+  std::vector<std::filesystem::path> files = {};  // files and folders, absolute
+  StartAction action = StartAction::None;         // run once the files are in
+  bool collect = false;                           // take the files of later starts for a moment first
+  std::string problem = {};                       // shown in an error box once the window is up (UTF-8)
 };
 
 class DeskWindow : public orvan::ui::Window {

@@ -17,13 +17,13 @@ enum class RunKind { Mark, Check };
 
 struct FileRow {
   enum class State { Waiting, Working, Marked, Failed, Checked, Cancelled };
-  std::filesystem::path input;
+  std::filesystem::path input = {};
   State state = State::Waiting;
   RunKind run = RunKind::Mark;  // the run the row is in, or was last in
   int pages = -1;               // -1: not known yet
   int pagesDone = 0;
-  std::optional<MarkOutcome> marking;            // the last marking
-  std::shared_ptr<const CheckOutcome> checking;  // the last check, with every page's cut plan
+  std::optional<MarkOutcome> marking = {};            // the last marking
+  std::shared_ptr<const CheckOutcome> checking = {};  // the last check, with every page's cut plan
   double clearanceMm = 2;                        // the clearance that check used, for its pictures
 };
 

@@ -34,4 +34,9 @@ std::vector<std::vector<std::string>> ListViewRows(HWND list, int columns);
 // suggests.
 bool SendDpiChanged(HWND window, int dpi, const RECT& suggested);
 
+// Copies the screen area of a window, as Windows shows it, into a 24-bit bitmap file; false when it cannot be
+// written. (Without a window manager, Wine leaves an owned window that overlaps its owner black on the X display,
+// although Windows itself shows it whole: a picture of the window's own area is what a person sees.)
+bool SaveWindowPicture(HWND window, const std::string& bmpFile);
+
 }  // namespace orvan::test

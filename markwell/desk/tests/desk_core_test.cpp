@@ -78,7 +78,9 @@ TEST_P(Options, RefuseWhatCannotMakeARunWithASentenceForTheErrorBox) {
     EXPECT_EQ(mark->box, BoxKind::Trim);
     EXPECT_EQ(mark->outDir.has_value(), c.intoFolder);
   }
-  if (check) EXPECT_TRUE(check->withPlans) << "the window shows every page's plan";
+  if (check) {
+    EXPECT_TRUE(check->withPlans) << "the window shows every page's plan";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -283,7 +285,9 @@ TEST_F(Folder, ACancelEndsTheRunAfterTheFileAtWorkAndTheRestSaySo) {
 TEST_F(Folder, ACheckRowSaysWhatIsWrongAndKeepsEveryPagesPlan) {
   FileRows rows;
   rows.add({Pdf("plain.pdf", 2), Text("broken.pdf")});
-  RunUntilEnded run(rows, RunKind::Check, CheckSettings{.withPlans = true});
+  CheckSettings settings;
+  settings.withPlans = true;
+  RunUntilEnded run(rows, RunKind::Check, settings);
   run.Finish();
   const RowTexts plain = TextsOf(rows[0]), broken = TextsOf(rows[1]);
   EXPECT_EQ(plain.state, "2 problems, 2 warnings");

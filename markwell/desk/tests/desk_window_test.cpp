@@ -252,7 +252,8 @@ int FindingPixels(HWND plan) {
   const auto* pixel = static_cast<const DWORD*>(bits);
   for (LONG i = 0; i < area.right * area.bottom; ++i) {
     const DWORD rgb = pixel[i] & 0xffffff;
-    const Finding problem{.warning = false}, warning{.warning = true};
+    Finding problem, warning;
+    warning.warning = true;
     if (rgb == FindingMarkColour(problem) || rgb == FindingMarkColour(warning)) ++count;
   }
   SelectObject(memory, old);
@@ -303,8 +304,9 @@ TEST_F(Desk, CheckingShowsEachKindOfProblemInItsRowItsFindingsAndItsPicture) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(rows[i].state, c.state);
     const std::string problem = c.finding;
-    if (!problem.empty() && problem.rfind("warning: ", 0) != 0)
+    if (!problem.empty() && problem.rfind("warning: ", 0) != 0) {
       EXPECT_NE(rows[i].result.find("page 1: " + problem), std::string::npos) << rows[i].result;
+    }
     SelectRow(desk.control(kFileList), static_cast<int>(i));
     // Each finding of the page is listed under the number its circle carries.
     const std::string listed = problem.empty() ? "Nothing to report on this page: it is ready to cut." : problem;
@@ -321,8 +323,12 @@ TEST_F(Desk, CheckingShowsEachKindOfProblemInItsRowItsFindingsAndItsPicture) {
         5000))
         << ::testing::PrintToString(ListBoxItems(desk.control(kFindings)));
     const int circled = FindingPixels(desk.control(kPlanView));
-    if (c.circled) EXPECT_GT(circled, 0) << "the picture circles the finding";
-    if (problem.empty()) EXPECT_EQ(circled, 0) << "nothing circled on a page ready to cut";
+    if (c.circled) {
+      EXPECT_GT(circled, 0) << "the picture circles the finding";
+    }
+    if (problem.empty()) {
+      EXPECT_EQ(circled, 0) << "nothing circled on a page ready to cut";
+    }
   }
   EXPECT_EQ(desk.status(), "14 files checked: 4 ready to cut, 10 with problems");
 }
@@ -554,7 +560,7 @@ private:
 };
 
 void DoubleClick(HWND list, int row) {
-  RECT item{LVIR_LABEL};
+  RECT item{LVIR_LABEL, 0, 0, 0};
   SendMessageW(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
   POINT at{item.left + 5, (item.top + item.bottom) / 2};
   ClientToScreen(list, &at);
