@@ -30,36 +30,38 @@ Window::~Window() {
   }
 }
 
-void Window::RegisterWindowClass(const WindowClassArgs& args) {
-  if (args.unicode) {
-    const std::wstring name = Wide(args.name);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = args.style;
-    wc.lpfnWndProc = &Window::Route;
-    wc.hInstance = ThisModule();
-    wc.hIcon = args.icon;
-    wc.hIconSm = args.smallIcon;
-    wc.hCursor = args.cursor;
-    wc.hbrBackground = args.background;
-    wc.lpszClassName = name.c_str();
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
-      throw std::runtime_error(std::string("Cannot register the window class ") + args.name);
-    UnicodeClasses().insert(args.name);
-    return;
-  }
-  WNDCLASSEXA wc{};
+namespace {
+// The class's description in either character set.
+template <class WindowClass>
+WindowClass ClassOf(const WindowClassArgs& args, WNDPROC procedure) {
+  WindowClass wc{};
   wc.cbSize = sizeof wc;
   wc.style = args.style;
-  wc.lpfnWndProc = &Window::Route;
+  wc.lpfnWndProc = procedure;
   wc.hInstance = ThisModule();
   wc.hIcon = args.icon;
   wc.hIconSm = args.smallIcon;
   wc.hCursor = args.cursor;
   wc.hbrBackground = args.background;
-  wc.lpszClassName = args.name;
-  if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+  return wc;
+}
+}  // namespace
+
+void Window::RegisterWindowClass(const WindowClassArgs& args) {
+  bool registered;
+  if (args.unicode) {
+    const std::wstring name = Wide(args.name);
+    auto wc = ClassOf<WNDCLASSEXW>(args, &Window::Route);
+    wc.lpszClassName = name.c_str();
+    registered = RegisterClassExW(&wc) != 0;
+  } else {
+    auto wc = ClassOf<WNDCLASSEXA>(args, &Window::Route);
+    wc.lpszClassName = args.name;
+    registered = RegisterClassExA(&wc) != 0;
+  }
+  if (!registered && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
     throw std::runtime_error(std::string("Cannot register the window class ") + args.name);
+  if (args.unicode) UnicodeClasses().insert(args.name);
 }
 
 void Window::CreateHandle(const WindowArgs& args) {

@@ -226,23 +226,23 @@ fi
 # --- Benchmate and Markwell Desk from the shortcuts' targets: their captions carry the version (Benchmate's from
 # VersionInfo.dll beside it)
 note "Benchmate and Markwell Desk from the Start-menu shortcuts; the console Markwell.exe beside them"
+# started_caption PROGRAM CLASS: the caption of the program's window, which is then closed.
+started_caption() {
+  local started
+  wine "$1" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+  started=$!
+  wine "$build/win32/bin/window_caption.exe" "$2" 60000 </dev/null 2>&1 | tr -d '\r' | tail -1
+  for _ in $(seq 1 100); do kill -0 "$started" 2>/dev/null || break; sleep 0.2; done
+  kill "$started" 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
+}
 if [ -n "${targets[Benchmate]:-}" ]; then
-  wine "${targets[Benchmate]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
-  benchmate=$!
-  caption=$(wine "$build/win32/bin/window_caption.exe" TPluginForm 60000 </dev/null 2>&1 | tr -d '\r' | tail -1)
+  caption=$(started_caption "${targets[Benchmate]}" TPluginForm)
   [ "$caption" = "Orvan Cutbench $version.0" ] || fail "the installed Benchmate's caption is \"$caption\""
-  for _ in $(seq 1 100); do kill -0 "$benchmate" 2>/dev/null || break; sleep 0.2; done
-  kill "$benchmate" 2>/dev/null || true
-  wait "$benchmate" 2>/dev/null || true
 fi
 if [ -n "${targets[Markwell]:-}" ]; then
-  wine "${targets[Markwell]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
-  desk=$!
-  caption=$(wine "$build/win32/bin/window_caption.exe" OrvanMarkwellDesk 60000 </dev/null 2>&1 | tr -d '\r' | tail -1)
+  caption=$(started_caption "${targets[Markwell]}" OrvanMarkwellDesk)
   [ "$caption" = "Markwell Desk $version" ] || fail "the window of the Start-menu entry Markwell is \"$caption\""
-  for _ in $(seq 1 100); do kill -0 "$desk" 2>/dev/null || break; sleep 0.2; done
-  kill "$desk" 2>/dev/null || true
-  wait "$desk" 2>/dev/null || true
 fi
 said=$(wine "$folder\\Markwell.exe" --version </dev/null 2>&1 | tr -d '\r' | tail -1)
 [ "$said" = "Markwell $version" ] || fail "the installed Markwell.exe --version says \"$said\""
