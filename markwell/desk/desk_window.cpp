@@ -259,7 +259,7 @@ void DeskWindow::StartRun(RunKind kind) {
   }
   for (int row = 0; row < rows_.size(); ++row) list_.Update(row, TextsOf(rows_[row]));
   SendMessageW(Control(kProgress), PBM_SETPOS, 0, 0);
-  SetStatus(rows_.status());
+  ShowRunStatus();
   SchedulePanel();
   UpdateControls();
 }
@@ -285,7 +285,7 @@ void DeskWindow::TakeRunEvents() {
   }
   for (int row : touched) list_.Update(row, TextsOf(rows_[row]));
   SendMessageW(Control(kProgress), PBM_SETPOS, static_cast<WPARAM>(rows_.progress() * 1000), 0);
-  if (!closeWhenDone_ || ended) SetStatus(rows_.status());
+  if (!closeWhenDone_ || ended) ShowRunStatus();
   if (touched.count(list_.Current())) SchedulePanel();
   UpdateControls();
   // After a check, the first file with something to show is shown, unless the person chose one already.
@@ -304,7 +304,7 @@ void DeskWindow::TakeRunEvents() {
 void DeskWindow::Cancel() {
   if (!run_ || run_->cancelling()) return;
   run_->cancel();
-  SetStatus(rows_.status() + " - stopping after this file");
+  ShowRunStatus();
   UpdateControls();
 }
 
@@ -429,10 +429,17 @@ void DeskWindow::UpdateControls() {
     EnableWindow(control, enabled);
   }
   // A button that disables itself (Mark, Cancel) must not leave the keyboard nowhere.
-  if (focusLost) SetFocus(running ? Control(kCancel) : any ? Control(kMark) : Control(kAddFiles));
+  if (focusLost) {
+    const int next = running ? (run_->cancelling() ? kFileList : kCancel) : any ? kMark : kAddFiles;
+    SetFocus(Control(next));
+  }
 }
 
 void DeskWindow::SetStatus(const std::string& text) { orvan::ui::SetText(Control(kStatus), text); }
+
+void DeskWindow::ShowRunStatus() {
+  SetStatus(rows_.status() + (run_ && run_->cancelling() ? " - stopping after this file" : ""));
+}
 
 void DeskWindow::SchedulePanel() {
   if (panelPending_) return;
@@ -445,8 +452,9 @@ void DeskWindow::UpdatePanel() {
   const int row = list_.Current();
   HWND pages = Control(kPageChoice);
   const FileRow* file = row >= 0 && row < rows_.size() ? &rows_[row] : nullptr;
-  const CheckOutcome* check = file && file->checking && file->state != FileRow::State::Cancelled &&
-                                      file->state != FileRow::State::Working
+  // The plan of the file's last check, as long as its last run was that check and has ended.
+  const CheckOutcome* check = file && file->checking && file->run == RunKind::Check &&
+                                      (file->state == FileRow::State::Checked || file->state == FileRow::State::Failed)
                                   ? file->checking.get()
                                   : nullptr;
   if (!check || check->error || check->results.empty()) {

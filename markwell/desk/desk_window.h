@@ -75,6 +75,8 @@ private:
   std::optional<OutputPlace> PlaceToShow() const;
   void UpdateControls();
   void SetStatus(const std::string& text);
+  // The run's progress or its closing line.
+  void ShowRunStatus();
   void SchedulePanel();
   void UpdatePanel();
   void ShowPage(int page);

@@ -139,7 +139,9 @@ PY
 one_window() {
   local what=$1 dir=$2 sheet pid seen expected
   shift 2
-  seen=$(wine "$build/win32/bin/desk_windows.exe" 90000 </dev/null 2>>"$ORVAN_WINE_LOG" | tr -d '\r')
+  # The starts of a right-click race for the window: the files come in either order.
+  seen=$(wine "$build/win32/bin/desk_windows.exe" 90000 </dev/null 2>>"$ORVAN_WINE_LOG" | tr -d '\r' |
+         { IFS= read -r window && echo "$window"; sort; })
   expected=$(printf 'window Markwell Desk %s\nfirst sheet.pdf | Marked | %s\nsecond sheet.pdf | Marked | %s' "$version" \
              "$(winpath "$dir/first sheet-marks.pdf")" "$(winpath "$dir/second sheet-marks.pdf")")
   [ "$seen" = "$expected" ] || fail "$what on two files: the window showed"$'\n'"$seen"$'\n'"instead of"$'\n'"$expected"
