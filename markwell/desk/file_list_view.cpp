@@ -16,7 +16,7 @@ struct Column {
 };
 
 const Column kColumns[] = {
-    {L"File", 180, LVCFMT_LEFT}, {L"Pages", 46, LVCFMT_RIGHT}, {L"State", 120, LVCFMT_LEFT}, {L"Result", 320, LVCFMT_LEFT}};
+    {L"File", 160, LVCFMT_LEFT}, {L"Pages", 46, LVCFMT_RIGHT}, {L"State", 110, LVCFMT_LEFT}, {L"Result", 320, LVCFMT_LEFT}};
 
 }  // namespace
 
