@@ -18,19 +18,25 @@ std::string CheckSummary(int checked, int ready, int withProblems) {
          std::to_string(withProblems) + " with problems";
 }
 
-std::string RepairLine(const std::string& file, const std::vector<std::string>& repairs) {
+std::string RepairText(const std::vector<std::string>& repairs) {
   if (repairs.empty()) return {};
-  return file + ": warning: damaged file, repaired (" + Counted(static_cast<int>(repairs.size()), "problem", "problems") +
+  return "warning: damaged file, repaired (" + Counted(static_cast<int>(repairs.size()), "problem", "problems") +
          ", first: " + repairs.front() + ")";
 }
 
-std::string FindingLine(const std::string& file, const Finding& finding) {
-  return file + ": page " + std::to_string(finding.page) + ": " + (finding.warning ? "warning: " : "") + finding.text;
+std::string RepairLine(const std::string& file, const std::vector<std::string>& repairs) {
+  return repairs.empty() ? std::string() : file + ": " + RepairText(repairs);
 }
 
-std::string VerdictLine(const std::string& file, const CheckOutcome& outcome) {
-  if (outcome.error) return file + ": error: " + outcome.error->message;
-  std::string line = file + ": ";
+std::string FindingText(const Finding& finding) {
+  return "page " + std::to_string(finding.page) + ": " + (finding.warning ? "warning: " : "") + finding.text;
+}
+
+std::string FindingLine(const std::string& file, const Finding& finding) { return file + ": " + FindingText(finding); }
+
+std::string Verdict(const CheckOutcome& outcome) {
+  if (outcome.error) return "error: " + outcome.error->message;
+  std::string line;
   const int problems = outcome.problems(), warnings = outcome.warnings();
   if (problems == 0) {
     line += "ready to cut";
@@ -50,5 +56,7 @@ std::string VerdictLine(const std::string& file, const CheckOutcome& outcome) {
   }
   return line + ", cut lines: " + (lines.empty() ? "none" : lines);
 }
+
+std::string VerdictLine(const std::string& file, const CheckOutcome& outcome) { return file + ": " + Verdict(outcome); }
 
 }  // namespace orvan::markwell

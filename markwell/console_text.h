@@ -18,14 +18,20 @@ std::string MarkSummary(int marked, int failed);
 // "2 files checked: 1 ready to cut, 1 with problems"
 std::string CheckSummary(int checked, int ready, int withProblems);
 
-// "FILE: warning: damaged file, repaired (2 problems, first: ...)"; empty without repairs.
+// "warning: damaged file, repaired (2 problems, first: ...)"; empty without repairs.
+std::string RepairText(const std::vector<std::string>& repairs);
+// "FILE: " and that; empty without repairs.
 std::string RepairLine(const std::string& file, const std::vector<std::string>& repairs);
 
-// "FILE: page 2: the frame lies 3 mm ...", "FILE: page 2: warning: no cut lines on this page".
+// "page 2: the frame lies 3 mm ...", "page 2: warning: no cut lines on this page".
+std::string FindingText(const Finding& finding);
+// "FILE: " and the finding's text.
 std::string FindingLine(const std::string& file, const Finding& finding);
 
-// The file's own closing line: "FILE: ready to cut, 2 pages, cut lines: 12 CutContour, 3 KissCut", or
-// "FILE: 3 problems, 1 warning, ...", or "FILE: error: why".
+// The file's verdict: "ready to cut, 2 pages, cut lines: 12 CutContour, 3 KissCut", or "3 problems, 1 warning,
+// ...", or "error: why".
+std::string Verdict(const CheckOutcome& outcome);
+// The file's own closing line: "FILE: " and its verdict.
 std::string VerdictLine(const std::string& file, const CheckOutcome& outcome);
 
 }  // namespace orvan::markwell

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "cutter_colours.h"
+#include "cut_plan_picture.h"
 
 namespace orvan::markwell {
 namespace {
@@ -29,15 +29,31 @@ std::string N(double value) {
   return text;
 }
 
-// The screen colour of a cutter colour, from its CMYK percentages.
-std::string Rgb(const CutterColour& colour) {
-  const auto channel = [&](double ink) {
-    return static_cast<int>(255 * (1 - ink / 100) * (1 - colour.black / 100) + 0.5);
-  };
-  char text[16];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", channel(colour.cyan), channel(colour.magenta),
-                channel(colour.yellow));
+// Widths, opacities and dashes as a person writes them: "0.3", "2 1".
+std::string Short(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", value);
   return text;
+}
+
+std::string Colour(Rgb rgb) {
+  char text[16];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb));
+  return text;
+}
+
+std::string Style(const ShapePaint& paint) {
+  std::string style = "fill=\"" + (paint.fill ? Colour(*paint.fill) : "none") + "\"";
+  if (paint.fillOpacity < 1) style += " fill-opacity=\"" + Short(paint.fillOpacity) + "\"";
+  if (paint.stroke) {
+    style += " stroke=\"" + Colour(*paint.stroke) + "\" stroke-width=\"" + Short(paint.strokeWidth) + "\"";
+    if (!paint.dash.empty()) {
+      std::string dash;
+      for (double length : paint.dash) dash += (dash.empty() ? "" : " ") + Short(length);
+      style += " stroke-dasharray=\"" + dash + "\"";
+    }
+  }
+  return style;
 }
 
 class Drawing {
@@ -48,24 +64,33 @@ public:
   std::string x(double mm) const { return N(mm); }
   std::string y(double mm) const { return N(height_ - mm); }
 
-  std::string rect(const Box& b, const std::string& style) const {
-    return "<rect x=\"" + x(b.llx) + "\" y=\"" + y(b.ury) + "\" width=\"" + N(b.width()) + "\" height=\"" +
-           N(b.height()) + "\" " + style + "/>\n";
-  }
-  std::string circle(Point c, double r, const std::string& style) const {
-    return "<circle cx=\"" + x(c.x) + "\" cy=\"" + y(c.y) + "\" r=\"" + N(r) + "\" " + style + "/>\n";
-  }
-  std::string path(const std::vector<std::vector<Point>>& subpaths, const std::string& style) const {
-    std::string d;
-    for (const auto& points : subpaths) {
-      for (std::size_t i = 0; i < points.size(); ++i) d += (i == 0 ? "M" : " L") + x(points[i].x) + " " + y(points[i].y);
-      d += " ";
+  std::string shape(const PlanShape& shape) const {
+    switch (shape.kind) {
+      case PlanShape::Kind::Rect: {
+        const Box& b = shape.box;
+        return "<rect x=\"" + x(b.llx) + "\" y=\"" + y(b.ury) + "\" width=\"" + N(b.width()) + "\" height=\"" +
+               N(b.height()) + "\" " + Style(shape.paint) + "/>\n";
+      }
+      case PlanShape::Kind::Circle:
+        return "<circle cx=\"" + x(shape.centre.x) + "\" cy=\"" + y(shape.centre.y) + "\" r=\"" + N(shape.radius) +
+               "\" " + Style(shape.paint) + "/>\n";
+      case PlanShape::Kind::Path: {
+        std::string d;
+        for (const auto& points : shape.subpaths) {
+          for (std::size_t i = 0; i < points.size(); ++i)
+            d += (i == 0 ? "M" : " L") + x(points[i].x) + " " + y(points[i].y);
+          d += " ";
+        }
+        return "<path d=\"" + d + "\" " + Style(shape.paint) + "/>\n";
+      }
+      case PlanShape::Kind::Text:
+        return text(shape.at, shape.size, shape.text, *shape.paint.fill, shape.bold);
     }
-    return "<path d=\"" + d + "\" " + style + "/>\n";
+    return {};
   }
-  std::string text(Point at, double size, const std::string& words, const std::string& style) const {
-    return "<text x=\"" + x(at.x) + "\" y=\"" + y(at.y) + "\" font-size=\"" + N(size) + "\" " + style + ">" +
-           Escaped(words) + "</text>\n";
+  std::string text(Point at, double size, const std::string& words, Rgb colour, bool bold = false) const {
+    return "<text x=\"" + x(at.x) + "\" y=\"" + y(at.y) + "\" font-size=\"" + N(size) + "\" fill=\"" + Colour(colour) +
+           "\" font-family=\"sans-serif\"" + (bold ? " font-weight=\"bold\"" : "") + ">" + Escaped(words) + "</text>\n";
   }
 
 private:
@@ -76,25 +101,10 @@ private:
 
 std::string CutPlanSvg(const PagePlan& plan, const std::vector<Finding>& findings, const std::string& title,
                        double clearanceMm) {
-  // The drawing shows the page, the frame and the cut lines wherever they lie, and a margin; the findings are
-  // listed below.
-  Box extent = Union(plan.shown, plan.media);
-  const auto around = [&](Point p, double r) { extent = Union(extent, {p.x - r, p.y - r, p.x + r, p.y + r}); };
-  for (const Point& p : plan.frameMarks) around(p, 5);
-  for (const auto& shape : plan.frameShapes) {
-    for (const Point& p : shape) around(p, 0);
-  }
-  for (const auto& line : plan.cutLines) {
-    for (const auto& points : line.subpaths) {
-      for (const Point& p : points) around(p, 0);
-    }
-  }
-  for (const auto& finding : findings) {
-    for (const Point& p : finding.places) around(p, 5);
-  }
-  if (plan.inner) extent = Union(extent, *plan.inner);
-  extent = {extent.llx - 10, extent.lly - 10, extent.urx + 10, extent.ury + 10};
-  const double lineHeight = std::max(4.0, extent.width() / 90);
+  // The drawing of the plan, and below it the list of what each numbered circle means.
+  const CutPlanPicture picture = DrawCutPlan(plan, findings, clearanceMm);
+  const Box& extent = picture.extent;
+  const double lineHeight = picture.lineHeight;
   const double listHeight = lineHeight * (static_cast<double>(findings.size()) + 3.5);
   const double width = extent.width(), height = extent.height() + listHeight;
   const Drawing draw(extent.ury);
@@ -105,50 +115,18 @@ std::string CutPlanSvg(const PagePlan& plan, const std::vector<Finding>& finding
   svg += "<title>" + Escaped(title) + "</title>\n";
   svg += "<rect x=\"" + N(extent.llx) + "\" y=\"0\" width=\"" + N(width) + "\" height=\"" + N(height) +
          "\" fill=\"#e8e8e8\"/>\n";
-  svg += draw.rect(plan.shown, "fill=\"#ffffff\" stroke=\"#808080\" stroke-width=\"0.3\"");
-  if (!(plan.media == plan.shown))
-    svg += draw.rect(plan.media, "fill=\"none\" stroke=\"#a0a0a0\" stroke-width=\"0.2\" stroke-dasharray=\"2 1\"");
-  if (plan.artwork) {
-    svg += draw.rect(*plan.artwork, "fill=\"none\" stroke=\"#2060c0\" stroke-width=\"0.3\" stroke-dasharray=\"3 1.5\"");
-    svg += draw.text({plan.artwork->llx + 1, plan.artwork->ury - lineHeight}, lineHeight * 0.8, plan.artworkName,
-                     "fill=\"#2060c0\" font-family=\"sans-serif\"");
-  }
-  if (plan.inner)
-    svg += draw.rect(*plan.inner, "fill=\"none\" stroke=\"#60a060\" stroke-width=\"0.2\" stroke-dasharray=\"1 1\"");
-  // Where the frame belongs: each mark's outline and the clean paper around it.
-  for (const Point& mark : plan.frameMarks) {
-    svg += draw.circle(mark, 2.5 + clearanceMm, "fill=\"none\" stroke=\"#c0c0c0\" stroke-width=\"0.2\" stroke-dasharray=\"0.8 0.8\"");
-    svg += draw.circle(mark, 2.5, "fill=\"none\" stroke=\"#606060\" stroke-width=\"0.2\"");
-  }
-  for (const auto& shape : plan.frameShapes) svg += draw.path({shape}, "fill=\"#000000\"");
-  const auto colours = CutterColours();
-  for (const auto& line : plan.cutLines) {
-    const std::string colour = Rgb(colours[static_cast<std::size_t>(line.colour)]);
-    svg += draw.path(line.subpaths, line.filled ? "fill=\"" + colour + "\" fill-opacity=\"0.4\" stroke=\"" + colour +
-                                                      "\" stroke-width=\"0.4\""
-                                                : "fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"0.5\"");
-  }
-  // Every problem circled and numbered; the list below says what each number means.
-  for (std::size_t i = 0; i < findings.size(); ++i) {
-    const std::string colour = findings[i].warning ? "#e08000" : "#e00000";
-    for (const Point& p : findings[i].places) {
-      svg += draw.circle(p, 4, "fill=\"none\" stroke=\"" + colour + "\" stroke-width=\"0.6\"");
-      svg += draw.text({p.x + 4, p.y + 3}, lineHeight, std::to_string(i + 1),
-                       "fill=\"" + colour + "\" font-family=\"sans-serif\" font-weight=\"bold\"");
-    }
-  }
+  for (const PlanShape& shape : picture.shapes) svg += draw.shape(shape);
   double y = extent.lly - lineHeight * 1.5;
-  svg += draw.text({extent.llx + 5, y}, lineHeight, title, "fill=\"#000000\" font-family=\"sans-serif\" font-weight=\"bold\"");
+  svg += draw.text({extent.llx + 5, y}, lineHeight, title, 0x000000, true);
   if (findings.empty()) {
     y -= lineHeight;
-    svg += draw.text({extent.llx + 5, y}, lineHeight * 0.8, "ready to cut", "fill=\"#008000\" font-family=\"sans-serif\"");
+    svg += draw.text({extent.llx + 5, y}, lineHeight * 0.8, "ready to cut", 0x008000);
   }
   for (std::size_t i = 0; i < findings.size(); ++i) {
     y -= lineHeight;
     svg += draw.text({extent.llx + 5, y}, lineHeight * 0.8,
                      std::to_string(i + 1) + ". " + (findings[i].warning ? "warning: " : "") + findings[i].text,
-                     std::string("fill=\"") + (findings[i].warning ? "#a05000" : "#c00000") +
-                         "\" font-family=\"sans-serif\"");
+                     FindingTextColour(findings[i]));
   }
   return svg + "</svg>\n";
 }

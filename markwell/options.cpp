@@ -5,30 +5,38 @@
 #include <cstdlib>
 
 namespace orvan::markwell {
-namespace {
 
-std::optional<BoxKind> BoxNamed(const std::string& name) {
-  if (name == "art") return BoxKind::Art;
-  if (name == "trim") return BoxKind::Trim;
-  if (name == "crop") return BoxKind::Crop;
-  if (name == "media") return BoxKind::Media;
+const char* BoxArgument(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Art: return "art";
+    case BoxKind::Trim: return "trim";
+    case BoxKind::Crop: return "crop";
+    case BoxKind::Media: break;
+  }
+  return "media";
+}
+
+std::optional<BoxKind> BoxKindNamed(const std::string& name) {
+  for (BoxKind kind : {BoxKind::Art, BoxKind::Trim, BoxKind::Crop, BoxKind::Media})
+    if (name == BoxArgument(kind)) return kind;
   return std::nullopt;
 }
+
+std::optional<double> ParseClearance(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (*end != '\0' || !std::isfinite(value) || value > 100) return std::nullopt;
+  return value;
+}
+
+namespace {
 
 Options Refuse(std::string why) {
   Options options;
   options.action = Options::Action::Usage;
   options.usageError = std::move(why);
   return options;
-}
-
-// A distance in millimetres as people type it: "2", "1.5", "0.5".
-std::optional<double> Millimetres(const std::string& text) {
-  if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos) return std::nullopt;
-  char* end = nullptr;
-  const double value = std::strtod(text.c_str(), &end);
-  if (*end != '\0' || !std::isfinite(value) || value > 100) return std::nullopt;
-  return value;
 }
 
 }  // namespace
@@ -76,10 +84,10 @@ Options ParseOptions(const std::vector<std::string>& args) {
       options.outDir = value;
       markingOnly.push_back(name);
     } else if (name == "--box") {
-      options.box = BoxNamed(value);
+      options.box = BoxKindNamed(value);
       if (!options.box) return Refuse("unknown box \"" + value + "\" (art, trim, crop or media)");
     } else if (name == "--clearance") {
-      const auto mm = Millimetres(value);
+      const auto mm = ParseClearance(value);
       if (!mm) return Refuse("option --clearance needs a distance in millimetres from 0 to 100, not \"" + value + "\"");
       options.clearanceMm = *mm;
       checkingOnly.push_back(name);

@@ -27,4 +27,13 @@ Options ParseOptions(const std::vector<std::string>& args);
 
 std::string HelpText(const std::string& programName);
 
+// "art", "trim", "crop" or "media", as --box takes them; nothing for any other name.
+std::optional<BoxKind> BoxKindNamed(const std::string& name);
+// The name --box takes for the box.
+const char* BoxArgument(BoxKind kind);
+
+// A clearance as --clearance takes it: millimetres from 0 to 100 as people type them ("2", "1.5"); nothing for
+// any other text.
+std::optional<double> ParseClearance(const std::string& text);
+
 }  // namespace orvan::markwell

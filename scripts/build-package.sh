@@ -49,7 +49,7 @@ product_code=$(package_product_code "$upgrade_code" "$version")
 # What the package itself names must be there: the shortcut's and the entry's program, the palettes that the
 # registry value and CorelDRAW point at, and a template that was asked for. Everything else is what dist/ holds.
 missing=()
-for needed in "$dist/Benchmate.exe" "$dist/Markwell.exe" "$home/Corel/Q_series.xml" "$home/Corel/Q_series_CutContour.xml" \
+for needed in "$dist/Benchmate.exe" "$dist/Markwell.exe" "$dist/MarkwellDesk.exe" "$home/Corel/Q_series.xml" "$home/Corel/Q_series_CutContour.xml" \
               ${template:+"$template"}; do
   [ -f "$needed" ] && [ -r "$needed" ] && [ -s "$needed" ] || missing+=("$needed")
 done

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "tab_page.h"
+#include "unicode_text.h"
 #include "window.h"
 
 namespace orvan::ui {
@@ -36,6 +37,18 @@ KindStyle StyleOf(ControlKind kind) {
               WS_EX_CLIENTEDGE};
     case ControlKind::Picture:
       return {"STATIC", SS_ICON | SS_CENTERIMAGE | SS_REALSIZECONTROL, 0};
+    case ControlKind::Radio:
+      return {"BUTTON", BS_AUTORADIOBUTTON | WS_TABSTOP, 0};
+    case ControlKind::Edit:
+      return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::DropList:
+      return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+    case ControlKind::ListView:
+      return {WC_LISTVIEWA, LVS_REPORT | LVS_SHOWSELALWAYS | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::ListBox:
+      return {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_HSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case ControlKind::Progress:
+      return {PROGRESS_CLASSA, 0, 0};
     case ControlKind::Page:
       break;
   }
@@ -48,10 +61,15 @@ HWND CreateControl(const ControlArgs& args) {
   KindStyle kind = StyleOf(args.kind);
   if (!kind.className) throw std::logic_error("Pages are made by TTabPage");
   DWORD style = WS_CHILD | kind.style | ((args.flags & kHidden) ? 0 : WS_VISIBLE) |
-                ((args.flags & kDisabled) ? WS_DISABLED : 0);
-  HWND control = CreateWindowExA(kind.exStyle, kind.className, args.caption.c_str(), style, args.x, args.y,
-                                 args.width, args.height, args.parent,
-                                 reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id)), ThisModule(), nullptr);
+                ((args.flags & kDisabled) ? WS_DISABLED : 0) | ((args.flags & kGroupStart) ? WS_GROUP : 0);
+  if ((args.flags & kDefaultButton) && args.kind == ControlKind::Button) style |= BS_DEFPUSHBUTTON;
+  if ((args.flags & kMnemonic) && args.kind == ControlKind::Label) style &= ~SS_NOPREFIX;
+  auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id));
+  HWND control = IsWindowUnicode(args.parent)
+                     ? CreateWindowExW(kind.exStyle, Wide(kind.className).c_str(), Wide(args.caption).c_str(), style,
+                                       args.x, args.y, args.width, args.height, args.parent, id, ThisModule(), nullptr)
+                     : CreateWindowExA(kind.exStyle, kind.className, args.caption.c_str(), style, args.x, args.y,
+                                       args.width, args.height, args.parent, id, ThisModule(), nullptr);
   if (!control) throw std::runtime_error("Cannot create the control \"" + args.caption + "\"");
   if (args.kind == ControlKind::Group) ForwardChildNotifications(control);
   if (args.kind == ControlKind::Memo) SendMessageA(control, EM_SETLIMITTEXT, 0, 0);
@@ -74,7 +92,12 @@ void FitLabelWidth(HWND label) {
   if (!dc) return;
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageA(label, WM_GETFONT, 0, 0)));
   SIZE extent{};
-  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  if (IsWindowUnicode(label)) {
+    const std::wstring wide = Wide(text);
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &extent);
+  } else {
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+  }
   SelectObject(dc, old);
   ReleaseDC(label, dc);
   RECT r{};

@@ -1,5 +1,6 @@
-// Standard Windows controls made from one row of creation arguments: the kinds the installer's forms use,
-// each with the styles a person expects of it (tab stops, automatic check boxes, word-wrapping memo).
+// Standard Windows controls made from one row of creation arguments: the kinds the forms use, each with the
+// styles a person expects of it (tab stops, automatic check boxes, word-wrapping memo, a report list of whole
+// rows). A control made in a Unicode window is Unicode, and its caption UTF-8.
 #pragma once
 #include <windows.h>
 
@@ -7,7 +8,10 @@
 
 namespace orvan::ui {
 
-enum class ControlKind { Notebook, Page, Group, Check, Button, Label, Memo, Picture };
+enum class ControlKind {
+  Notebook, Page, Group, Check, Button, Label, Memo, Picture,
+  Radio, Edit, DropList, ListView, ListBox, Progress
+};
 
 // How a control differs from its kind's defaults.
 enum ControlFlags : unsigned {
@@ -17,6 +21,9 @@ enum ControlFlags : unsigned {
   kHelpCursor = 4,   // the help cursor over it, although it takes no clicks
   kSmallFont = 8,    // the notebook's tab font
   kLabelFont = 16,   // the slightly smaller label font
+  kDefaultButton = 32,  // the button that Enter presses
+  kGroupStart = 64,     // the first of a group of radio buttons, which the arrow keys move within
+  kMnemonic = 128,      // a label whose "&" underlines the key that moves to the control after it
 };
 
 struct ControlArgs {

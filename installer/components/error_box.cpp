@@ -3,6 +3,8 @@
 
 #include <exception>
 
+#include "unicode_text.h"
+
 namespace orvan::ui {
 
 namespace {
@@ -20,7 +22,11 @@ void ShowErrorBox(HWND owner, const std::string& message) noexcept {
     // Messages end with a full stop in the box, whether or not the thrower wrote one.
     std::string text = message.empty() ? std::string("An unexpected error occurred") : message;
     if (text.back() != '.') text += '.';
-    MessageBoxA(owner, text.c_str(), ApplicationTitle().c_str(), MB_OK | MB_ICONERROR);
+    if (owner && IsWindowUnicode(owner)) {
+      MessageBoxW(owner, Wide(text).c_str(), Wide(ApplicationTitle()).c_str(), MB_OK | MB_ICONERROR);
+    } else {
+      MessageBoxA(owner, text.c_str(), ApplicationTitle().c_str(), MB_OK | MB_ICONERROR);
+    }
   } catch (...) {
     MessageBoxA(owner, "An unexpected error occurred.", nullptr, MB_OK | MB_ICONERROR);
   }

@@ -3,15 +3,25 @@
 
 #include <commctrl.h>
 
+#include <set>
 #include <stdexcept>
 
 #include "error_box.h"
+#include "unicode_text.h"
 
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace orvan::ui {
 
 HINSTANCE ThisModule() { return reinterpret_cast<HINSTANCE>(&__ImageBase); }
+
+namespace {
+// The classes registered as Unicode; windows are created in their class's character set.
+std::set<std::string>& UnicodeClasses() {
+  static std::set<std::string> names;
+  return names;
+}
+}  // namespace
 
 Window::~Window() {
   if (hwnd_) {
@@ -20,26 +30,48 @@ Window::~Window() {
   }
 }
 
-void Window::RegisterWindowClass(const WindowClassArgs& args) {
-  WNDCLASSEXA wc{};
+namespace {
+// The class's description in either character set.
+template <class WindowClass>
+WindowClass ClassOf(const WindowClassArgs& args, WNDPROC procedure) {
+  WindowClass wc{};
   wc.cbSize = sizeof wc;
   wc.style = args.style;
-  wc.lpfnWndProc = &Window::Route;
+  wc.lpfnWndProc = procedure;
   wc.hInstance = ThisModule();
   wc.hIcon = args.icon;
   wc.hIconSm = args.smallIcon;
   wc.hCursor = args.cursor;
   wc.hbrBackground = args.background;
-  wc.lpszClassName = args.name;
-  if (!RegisterClassExA(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
+  return wc;
+}
+}  // namespace
+
+void Window::RegisterWindowClass(const WindowClassArgs& args) {
+  bool registered;
+  if (args.unicode) {
+    const std::wstring name = Wide(args.name);
+    auto wc = ClassOf<WNDCLASSEXW>(args, &Window::Route);
+    wc.lpszClassName = name.c_str();
+    registered = RegisterClassExW(&wc) != 0;
+  } else {
+    auto wc = ClassOf<WNDCLASSEXA>(args, &Window::Route);
+    wc.lpszClassName = args.name;
+    registered = RegisterClassExA(&wc) != 0;
+  }
+  if (!registered && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
     throw std::runtime_error(std::string("Cannot register the window class ") + args.name);
+  if (args.unicode) UnicodeClasses().insert(args.name);
 }
 
 void Window::CreateHandle(const WindowArgs& args) {
   HMENU menu = args.parent && (args.style & WS_CHILD) ? reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id))
                                                       : nullptr;
-  HWND made = CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.x, args.y,
-                              args.width, args.height, args.parent, menu, ThisModule(), this);
+  HWND made = UnicodeClasses().count(args.className)
+                  ? CreateWindowExW(args.exStyle, Wide(args.className).c_str(), Wide(args.caption).c_str(), args.style,
+                                    args.x, args.y, args.width, args.height, args.parent, menu, ThisModule(), this)
+                  : CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.x, args.y,
+                                    args.width, args.height, args.parent, menu, ThisModule(), this);
   if (!made) throw std::runtime_error(std::string("Cannot create the window ") + args.className);
 }
 
@@ -47,7 +79,7 @@ LRESULT Window::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // A multi-line edit posts WM_CLOSE to its parent when Esc is pressed in it; for a container inside a form
   // (a notebook page, a panel) the default processing would destroy the container and every control in it.
   if (message == WM_CLOSE && (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_CHILD)) return 0;
-  return DefWindowProcA(hwnd_, message, wParam, lParam);
+  return DefaultProcessing(hwnd_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Window::Route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -57,7 +89,7 @@ LRESULT CALLBACK Window::Route(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
     self->hwnd_ = hwnd;
     SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
-  if (!self) return DefWindowProcA(hwnd, message, wParam, lParam);
+  if (!self) return DefaultProcessing(hwnd, message, wParam, lParam);
   try {
     LRESULT result = self->WndProc(message, wParam, lParam);
     if (message == WM_NCDESTROY) {
@@ -91,7 +123,7 @@ bool ForwardsToForm(UINT message) {
 
 LRESULT ForwardToForm(HWND container, UINT message, WPARAM wParam, LPARAM lParam) {
   HWND form = GetAncestor(container, GA_ROOT);
-  if (!form || form == container) return DefWindowProcA(container, message, wParam, lParam);
+  if (!form || form == container) return DefaultProcessing(container, message, wParam, lParam);
   return SendMessageA(form, message, wParam, lParam);
 }
 
@@ -107,12 +139,30 @@ LRESULT CALLBACK ForwardingSubclass(HWND hwnd, UINT message, WPARAM wParam, LPAR
 
 void ForwardChildNotifications(HWND control) { SetWindowSubclass(control, &ForwardingSubclass, 1, 0); }
 
+LRESULT DefaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return IsWindowUnicode(window) ? DefWindowProcW(window, message, wParam, lParam)
+                                 : DefWindowProcA(window, message, wParam, lParam);
+}
+
 std::string WindowText(HWND window) {
+  if (IsWindowUnicode(window)) {
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    const int copied = GetWindowTextW(window, text.data(), static_cast<int>(text.size()));
+    return Utf8(text.data(), copied);
+  }
   int length = GetWindowTextLengthA(window);
   std::string text(static_cast<size_t>(length) + 1, '\0');
   int copied = GetWindowTextA(window, text.data(), length + 1);
   text.resize(static_cast<size_t>(copied > 0 ? copied : 0));
   return text;
+}
+
+void SetText(HWND window, const std::string& text) {
+  if (IsWindowUnicode(window)) {
+    SetWindowTextW(window, Wide(text).c_str());
+  } else {
+    SetWindowTextA(window, text.c_str());
+  }
 }
 
 int SystemDpi() {

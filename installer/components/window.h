@@ -1,6 +1,8 @@
-// The thin window layer every form and control of the installer builds on: class registration,
-// creation arguments, and one window procedure that routes messages to an object and is the
+// The thin window layer every form and control of the installer and of Markwell's window builds on: class
+// registration, creation arguments, and one window procedure that routes messages to an object and is the
 // boundary where an escaping error is shown in the standard error box.
+// A window's texts follow its class: the installer's windows are 8-bit, in the ANSI code page, as its design
+// has them; a Unicode class's windows and the controls made in them take and give every text as UTF-8.
 #pragma once
 #include <windows.h>
 
@@ -18,6 +20,7 @@ struct WindowClassArgs {
   HICON icon = nullptr;
   HICON smallIcon = nullptr;
   UINT style = CS_HREDRAW | CS_VREDRAW;
+  bool unicode = false;  // UTF-16 messages, UTF-8 texts
 };
 
 struct WindowArgs {
@@ -63,8 +66,13 @@ LRESULT ForwardToForm(HWND container, UINT message, WPARAM wParam, LPARAM lParam
 // Lets a standard control (a group box) forward its children's notifications to the form.
 void ForwardChildNotifications(HWND control);
 
-// Text of a window as 8-bit text.
+// Text of a window: 8-bit text of an ANSI window, UTF-8 of a Unicode one.
 std::string WindowText(HWND window);
+// Sets it the same way.
+void SetText(HWND window, const std::string& text);
+
+// The default processing of a message, in the window's own character set.
+LRESULT DefaultProcessing(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The screen's dots per inch as the system set them when the program started.
 int SystemDpi();

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The package under Wine's own msiexec, in a fresh prefix of its own (the shared test prefix must never get the
 # home-folder value): a silent install, then every installed file, the registry value in both plug-in editions'
-# views, the Start-menu shortcut and the installed-programs entry; the Explorer entries for PDF files, their
-# commands run as Explorer runs them on two files, and the Active Setup entry that gives them to other users;
-# Benchmate started from the shortcut's target shows its version; the simulated CorelDRAW of both editions opens
+# views, the Start-menu shortcuts and the installed-programs entry; the Explorer entries for PDF files, their
+# commands run as Explorer runs them on two files (both end in one window of Markwell Desk, which marks them in
+# one run), and the Active Setup entry that gives them to other users; Benchmate and Markwell Desk started from
+# the shortcuts' targets show their versions; the simulated CorelDRAW of both editions opens
 # the template and both palettes from the installed folders (version 16 from the home folder, 24 from the shared
 # folder); uninstall by product code leaves nothing of the package but keeps the plug-ins that Benchmate had
 # copied into the hosts. Then an older package installed into a chosen folder, a newer package that fails late
@@ -17,10 +18,11 @@ ORVAN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 node=${ORVAN_NODE:-node}
 work=$build/package-check
 for needed in "$build/dist/Benchmate.exe" "$build/dist-home/Corel/Q_series.xml" "$build/win32/bin/shortcut_target.exe" \
-              "$build/win32/bin/window_caption.exe" "$build/win32/bin/CorelSim.exe" "$build/win64/bin/CorelSim.exe"; do
+              "$build/win32/bin/window_caption.exe" "$build/win32/bin/desk_windows.exe" "$build/win32/bin/CorelSim.exe" \
+              "$build/win64/bin/CorelSim.exe"; do
   [ -f "$needed" ] || { echo "FAILED: $needed is missing (./run dist builds and lays out everything)"; exit 1; }
 done
-: "${DISPLAY:?FAILED: Benchmate needs a display (./run test and ./run ctest start one)}"
+: "${DISPLAY:?FAILED: Benchmate and Markwell Desk need a display (./run test and ./run ctest start one)}"
 
 export WINEPREFIX=$work/prefix
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
@@ -94,10 +96,12 @@ same_tree "the shared palette folder" "$work/expected/shared" "$shared_linux"
 
 menu=$(start_menu "$work/install.log")
 declare -A targets=()
-for program in Benchmate Markwell; do
+# Each Start-menu entry and its program: "Markwell" opens the window, the program for people.
+for entry in Benchmate:Benchmate.exe Markwell:MarkwellDesk.exe; do
+  program=${entry%%:*}
   if [ -f "$menu/$program.lnk" ]; then
     targets[$program]=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$menu/$program.lnk")" </dev/null 2>&1 | tr -d '\r' | head -1)
-    [ "${targets[$program]}" = "$folder\\$program.exe" ] ||
+    [ "${targets[$program]}" = "$folder\\${entry#*:}" ] ||
       fail "the Start-menu shortcut $program leads to \"${targets[$program]}\""
   else
     fail "no Start-menu shortcut $menu/$program.lnk"
@@ -130,21 +134,39 @@ for name in ("first sheet", "second sheet"):
     open(f"{sys.argv[1]}/{name}.pdf", "wb").write(out)
 PY
 }
-both_marked() {  # both_marked WHAT FOLDER: both files marked, each beside itself
-  local sheet
+# one_window WHAT FOLDER PIDS...: the starts end in one window of Markwell Desk that marked both files, each
+# beside itself, in one run; the window is closed and every start has ended.
+one_window() {
+  local what=$1 dir=$2 sheet pid seen expected
+  shift 2
+  # The starts of a right-click race for the window: the files come in either order.
+  seen=$(wine "$build/win32/bin/desk_windows.exe" 90000 </dev/null 2>>"$ORVAN_WINE_LOG" | tr -d '\r' |
+         { IFS= read -r window && echo "$window"; sort; })
+  expected=$(printf 'window Markwell Desk %s\nfirst sheet.pdf | Marked | %s\nsecond sheet.pdf | Marked | %s' "$version" \
+             "$(winpath "$dir/first sheet-marks.pdf")" "$(winpath "$dir/second sheet-marks.pdf")")
+  [ "$seen" = "$expected" ] || fail "$what on two files: the window showed"$'\n'"$seen"$'\n'"instead of"$'\n'"$expected"
   for sheet in "first sheet" "second sheet"; do
-    [ -s "$2/$sheet-marks.pdf" ] || fail "$1: $sheet.pdf was not marked"
+    [ -s "$dir/$sheet-marks.pdf" ] || fail "$what: $sheet.pdf was not marked"
+  done
+  for pid in "$@"; do
+    for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "$what: a start of Markwell Desk still runs"
+      kill "$pid" 2>/dev/null || true
+    fi
+    wait "$pid" 2>/dev/null || true
   done
 }
 if [ -f "$sendto_link" ]; then
-  sendto_target=$(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$sendto_link")" </dev/null 2>&1 | tr -d '\r' | head -1)
-  [ "$sendto_target" = "$folder\\Markwell.exe" ] || fail "Send To > Orvan Markwell leads to \"$sendto_target\""
-  # Explorer drops the whole selection on the shortcut: its program starts once with every file on the command line.
+  mapfile -t sendto < <(wine "$build/win32/bin/shortcut_target.exe" "$(winpath "$sendto_link")" </dev/null 2>&1 | tr -d '\r')
+  [ "${sendto[0]:-}" = "$folder\\MarkwellDesk.exe" ] || fail "Send To > Orvan Markwell leads to \"${sendto[0]:-}\""
+  [ "${sendto[2]:-}" = "--mark" ] || fail "Send To > Orvan Markwell gives the arguments \"${sendto[2]:-}\", not --mark"
+  # Explorer drops the whole selection on the shortcut: its program starts once, with the shortcut's arguments
+  # and every file on the command line.
   two_pdfs "$work/sendto"
-  said=$(wine "$sendto_target" "$(winpath "$work/sendto/first sheet.pdf")" "$(winpath "$work/sendto/second sheet.pdf")" \
-         </dev/null 2>/dev/null | tr -d '\r' | tail -1)
-  [ "$said" = "2 files marked, 0 failed" ] || fail "Send To on two files: one run should mark both, it said \"$said\""
-  both_marked "Send To" "$work/sendto"
+  wine "${sendto[0]}" ${sendto[2]:-} "$(winpath "$work/sendto/first sheet.pdf")" "$(winpath "$work/sendto/second sheet.pdf")" \
+    </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+  one_window "Send To" "$work/sendto" $!
 else
   fail "no Send To entry $sendto_link"
 fi
@@ -152,15 +174,18 @@ fi
   fail "the right-click entry of PDF files is \"$(reg_value 64 "$pdf_verb" MUIVerb)\", not \"Add registration marks\""
 [ "$(reg_value 64 "$pdf_verb" MultiSelectModel)" = Player ] || fail "the right-click entry is not offered for several files"
 verb_command=$(reg_value 64 "$pdf_verb\\command" "(Default)")
-if [ "$verb_command" = "\"$folder\\Markwell.exe\" \"%1\"" ]; then
-  # A command-line verb: Explorer starts the command once for each selected file, with %1 replaced by its path.
+if [ "$verb_command" = "\"$folder\\MarkwellDesk.exe\" --mark \"%1\"" ]; then
+  # A command-line verb: Explorer starts the command once for each selected file, with %1 replaced by its path,
+  # one start right after the other.
   two_pdfs "$work/verb"
+  starts=()
   for sheet in "first sheet" "second sheet"; do
     command=${verb_command//%1/$(winpath "$work/verb/$sheet.pdf")}
     eval "set -- $(sed 's/\\/\\\\/g' <<<"$command")"
-    wine "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 || fail "the right-click command on $sheet.pdf ended with $?"
+    wine "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+    starts+=($!)
   done
-  both_marked "the right-click entry" "$work/verb"
+  one_window "the right-click entry" "$work/verb" "${starts[@]}"
 else
   fail "the right-click entry runs \"$verb_command\""
 fi
@@ -200,21 +225,29 @@ else
   fi
 fi
 
-# --- Benchmate from the shortcut's target: VersionInfo.dll beside it gives the caption its version
-note "Benchmate and Markwell from the Start-menu shortcuts"
+# --- Benchmate and Markwell Desk from the shortcuts' targets: their captions carry the version (Benchmate's from
+# VersionInfo.dll beside it)
+note "Benchmate and Markwell Desk from the Start-menu shortcuts; the console Markwell.exe beside them"
+# started_caption PROGRAM CLASS: the caption of the program's window, which is then closed.
+started_caption() {
+  local started
+  wine "$1" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+  started=$!
+  wine "$build/win32/bin/window_caption.exe" "$2" 60000 </dev/null 2>&1 | tr -d '\r' | tail -1
+  for _ in $(seq 1 100); do kill -0 "$started" 2>/dev/null || break; sleep 0.2; done
+  kill "$started" 2>/dev/null || true
+  wait "$started" 2>/dev/null || true
+}
 if [ -n "${targets[Benchmate]:-}" ]; then
-  wine "${targets[Benchmate]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
-  benchmate=$!
-  caption=$(wine "$build/win32/bin/window_caption.exe" TPluginForm 60000 </dev/null 2>&1 | tr -d '\r' | tail -1)
+  caption=$(started_caption "${targets[Benchmate]}" TPluginForm)
   [ "$caption" = "Orvan Cutbench $version.0" ] || fail "the installed Benchmate's caption is \"$caption\""
-  for _ in $(seq 1 100); do kill -0 "$benchmate" 2>/dev/null || break; sleep 0.2; done
-  kill "$benchmate" 2>/dev/null || true
-  wait "$benchmate" 2>/dev/null || true
 fi
 if [ -n "${targets[Markwell]:-}" ]; then
-  said=$(wine "${targets[Markwell]}" --version </dev/null 2>&1 | tr -d '\r' | tail -1)
-  [ "$said" = "Markwell $version" ] || fail "the installed Markwell.exe --version says \"$said\""
+  caption=$(started_caption "${targets[Markwell]}" OrvanMarkwellDesk)
+  [ "$caption" = "Markwell Desk $version" ] || fail "the window of the Start-menu entry Markwell is \"$caption\""
 fi
+said=$(wine "$folder\\Markwell.exe" --version </dev/null 2>&1 | tr -d '\r' | tail -1)
+[ "$said" = "Markwell $version" ] || fail "the installed Markwell.exe --version says \"$said\""
 
 # --- the simulated CorelDRAW, both editions, with the installed plug-ins and the installed home folder
 # Benchmate copies each edition's Tablebar.cpg with the toolbar icons into the host's plug-in folder; the copies

@@ -1,5 +1,6 @@
 // Prints where a Windows shortcut (.lnk) leads, read by the shell's own IShellLink: the target on the first
-// line and the working folder on the second. The package checks and the demo start Benchmate from there.
+// line, the working folder on the second and the arguments on the third. The package checks and the demo start
+// the programs from there.
 //   shortcut_target FILE.lnk
 #include <windows.h>
 #include <objbase.h>
@@ -66,6 +67,8 @@ int wmain(int argc, wchar_t** argv) {
   if (hr != S_OK) return Fail("reading the target", hr);
   wchar_t folder[MAX_PATH] = L"";
   link->GetWorkingDirectory(folder, MAX_PATH);
-  std::printf("%s\n%s\n", Utf8(target).c_str(), Utf8(folder).c_str());
+  wchar_t arguments[1024] = L"";
+  link->GetArguments(arguments, 1024);
+  std::printf("%s\n%s\n%s\n", Utf8(target).c_str(), Utf8(folder).c_str(), Utf8(arguments).c_str());
   return 0;
 }

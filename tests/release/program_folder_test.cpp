@@ -22,7 +22,7 @@ using release::PeImage;
 
 namespace {
 
-enum class Role { Installer, PdfMarker, VersionLibrary, IllustratorPlugin, CorelPlugin };
+enum class Role { Installer, PdfMarker, PdfWindow, VersionLibrary, IllustratorPlugin, CorelPlugin };
 
 // Which version resource a binary carries. Ours: the maker's own, the same maker named in each. MarkwellBlock:
 // the Illustrator plug-in's block, whose company "Orvan", product "Adobe Illustrator" and product version 1.1 stay
@@ -39,6 +39,7 @@ struct Binary {
 const Binary kBinaries[] = {
     {"Benchmate.exe", Role::Installer, false, Version::Ours},
     {"Markwell.exe", Role::PdfMarker, false, Version::Ours},
+    {"MarkwellDesk.exe", Role::PdfWindow, false, Version::Ours},
     {"VersionInfo.dll", Role::VersionLibrary, false, Version::Ours},
     {"Adobe/MarkwellCS1.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
     {"Adobe/MarkwellCS6.aip", Role::IllustratorPlugin, false, Version::MarkwellBlock},
@@ -51,7 +52,7 @@ const Binary kBinaries[] = {
     {"Corel/plugin/x64/Tablebar.cpg", Role::CorelPlugin, true, Version::Ours},
 };
 
-// The notices of the libraries Markwell.exe links statically.
+// The notices of the libraries Markwell.exe and MarkwellDesk.exe link statically.
 const char* const kLicenseFiles[] = {
     "Licenses/qpdf/copyright",         "Licenses/qpdf/NOTICE.md",          "Licenses/qpdf/Artistic-2.0",
     "Licenses/qpdf/LICENSE.txt",       "Licenses/libjpeg-turbo/copyright", "Licenses/libjpeg-turbo/README.ijg",
@@ -80,13 +81,16 @@ fs::path distDir() {
   return dir ? fs::path(dir) : fs::path("dist");
 }
 
+bool IsProgram(Role role) { return role == Role::Installer || role == Role::PdfMarker || role == Role::PdfWindow; }
+
 std::string entryPointOf(Role role) {
   switch (role) {
     case Role::IllustratorPlugin: return "PluginMain";
     case Role::CorelPlugin: return "AttachPlugin";
     case Role::VersionLibrary: return "_CreateVersionInfoClassInstance";
     case Role::Installer:
-    case Role::PdfMarker: break;
+    case Role::PdfMarker:
+    case Role::PdfWindow: break;
   }
   return "";
 }
@@ -162,7 +166,7 @@ protected:
 
 TEST_P(ShippedBinary, IsBuiltForItsHost) {
   const auto& h = image_->headers();
-  const bool isProgram = GetParam().role == Role::Installer || GetParam().role == Role::PdfMarker;
+  const bool isProgram = IsProgram(GetParam().role);
   EXPECT_EQ(h.machine, GetParam().is64 ? 0x8664 : 0x014c) << "machine type of " << GetParam().path;
   EXPECT_EQ(h.magic, GetParam().is64 ? 0x20b : 0x10b) << "optional header kind of " << GetParam().path;
   EXPECT_EQ((h.characteristics & 0x2000) != 0, !isProgram)
@@ -249,7 +253,7 @@ TEST_P(OwnVersionResource, IsFull) {
   expectEveryKeyFilled();
   EXPECT_EQ(lower(info_->strings["OriginalFilename"]), lower(path_.filename().string()))
       << GetParam().path << " ships under another name than its version resource gives";
-  EXPECT_EQ(info_->fileType, (GetParam().role == Role::Installer || GetParam().role == Role::PdfMarker) ? 1u : 2u)
+  EXPECT_EQ(info_->fileType, IsProgram(GetParam().role) ? 1u : 2u)
       << GetParam().path << ": file type VFT_APP for the program, VFT_DLL for a library";
   EXPECT_EQ(info_->fileOS & 0xffffu, 4u) << GetParam().path << ": the file OS must name 32-bit Windows (VOS__WINDOWS32)";
   // Explorer finds the strings through the translation, so the two must agree.
@@ -332,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(Dist, MarkwellVersionBlock,
                          })),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Dist, ShippedLibrary,
-                         ::testing::ValuesIn(binariesWhere([](const Binary& b) { return b.role != Role::Installer && b.role != Role::PdfMarker; })),
+                         ::testing::ValuesIn(binariesWhere([](const Binary& b) { return !IsProgram(b.role); })),
                          caseName);
 INSTANTIATE_TEST_SUITE_P(Dist, IllustratorPlugin,
                          ::testing::ValuesIn(binariesWhere([](const Binary& b) { return b.role == Role::IllustratorPlugin; })),

@@ -77,13 +77,7 @@ DWORD Benchmate::WaitForExit(DWORD timeoutMs) {
 }
 
 bool Benchmate::SendDpiChanged(HWND window, int dpi, const RECT& suggested) {
-  void* remote = VirtualAllocEx(info_.hProcess, nullptr, sizeof suggested, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-  if (!remote) return false;
-  bool sent = WriteProcessMemory(info_.hProcess, remote, &suggested, sizeof suggested, nullptr) &&
-              SendMessageTimeoutA(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(remote),
-                                  SMTO_NORMAL, 20000, nullptr);
-  VirtualFreeEx(info_.hProcess, remote, 0, MEM_RELEASE);
-  return sent;
+  return orvan::test::SendDpiChanged(window, dpi, suggested);
 }
 
 std::string Text(HWND window) {
@@ -150,81 +144,6 @@ std::vector<std::string> Pages(HWND form) {
   for (HWND page = notebook ? GetWindow(notebook, GW_CHILD) : nullptr; page; page = GetWindow(page, GW_HWNDNEXT))
     captions.push_back(Text(page));
   return captions;
-}
-
-namespace {
-
-// Input is handled after the messages sent to the program, so an answered message alone does not show that
-// it is done; the pause lets it take the input from its queue first.
-void Settle(HWND form) {
-  Sleep(150);
-  SendMessageTimeoutA(form, WM_NULL, 0, 0, SMTO_NORMAL, 20000, nullptr);
-}
-
-INPUT KeyInput(WORD vk, bool up) {
-  INPUT input{};
-  input.type = INPUT_KEYBOARD;
-  input.ki.wVk = vk;
-  input.ki.wScan = static_cast<WORD>(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  return input;
-}
-
-}  // namespace
-
-bool BringToFront(HWND form) {
-  for (int attempt = 0; attempt < 50; ++attempt) {
-    SetForegroundWindow(form);
-    Settle(form);
-    if (GetForegroundWindow() == form) return true;
-  }
-  return false;
-}
-
-HWND Focus(HWND form) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  return GetGUIThreadInfo(GetWindowThreadProcessId(form, nullptr), &info) ? info.hwndFocus : nullptr;
-}
-
-void Click(HWND window, POINT at) {
-  ClientToScreen(window, &at);
-  SetCursorPos(at.x, at.y);
-  INPUT inputs[2]{};
-  inputs[0].type = inputs[1].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(2, inputs, sizeof(INPUT));
-  Settle(GetAncestor(window, GA_ROOT));
-}
-
-bool ClickToFocus(HWND window, POINT at) {
-  // On a loaded machine the click may be taken from the queue well after the pause of Settle, or be lost when
-  // the form was not in the foreground yet: wait for the focus, and click once more if it does not come.
-  HWND form = GetAncestor(window, GA_ROOT);
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (!BringToFront(form)) continue;
-    Click(window, at);
-    for (int wait = 0; wait < 40; ++wait) {
-      if (Focus(form) == window) return true;
-      Settle(form);
-    }
-  }
-  return false;
-}
-
-void Type(HWND form, const std::vector<Key>& keys) {
-  for (const Key& key : keys) {
-    std::vector<INPUT> inputs;
-    if (key.modifier) inputs.push_back(KeyInput(key.modifier, false));
-    inputs.push_back(KeyInput(key.vk, false));
-    inputs.push_back(KeyInput(key.vk, true));
-    if (key.modifier) inputs.push_back(KeyInput(key.modifier, true));
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    Settle(form);
-  }
-  Sleep(300);
-  Settle(form);
 }
 
 std::map<std::string, BoxState> CheckBoxes(HWND form) {

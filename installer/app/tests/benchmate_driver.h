@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "window_driver.h"
+
 namespace benchmate_driver {
 
 // Benchmate.exe started from a folder; closed (and if need be ended) when the object goes.
@@ -51,21 +53,13 @@ std::vector<std::string> Pages(HWND form);
 // The report memo, or null when it is gone.
 HWND ReportMemoOf(HWND form);
 
-// Real input through the message loop, as a person gives it. Keys go to the foreground window, so the form is
-// brought there first; false when it does not get there.
-bool BringToFront(HWND form);
-// The window of the program's thread that has the keyboard focus.
-HWND Focus(HWND form);
-// A left click at a point of a window (in its client coordinates).
-void Click(HWND window, POINT at);
-// Clicks at a point of a window until that window has the keyboard focus; false when it never gets it.
-bool ClickToFocus(HWND window, POINT at);
-struct Key {
-  WORD vk;
-  WORD modifier = 0;  // VK_SHIFT, VK_CONTROL or VK_MENU held down while the key is pressed
-};
-// Presses and releases each key in turn and gives the program time to handle it.
-void Type(HWND form, const std::vector<Key>& keys);
+// Real input through the message loop, as a person gives it (tests/support/window_driver.h).
+using orvan::test::BringToFront;
+using orvan::test::Click;
+using orvan::test::ClickToFocus;
+using orvan::test::Focus;
+using orvan::test::Key;
+using orvan::test::Type;
 
 struct BoxState {
   bool ticked;

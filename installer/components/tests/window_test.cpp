@@ -1,5 +1,6 @@
 // The window layer's boundary: an error that escapes a message handler is shown in the standard error box
-// with the application's title, and the window goes on handling messages afterwards.
+// with the application's title, and the window goes on handling messages afterwards; a Unicode window's texts,
+// its controls' and its error box's are UTF-8 whole.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -8,7 +9,9 @@
 #include <string>
 #include <thread>
 
+#include "controls.h"
 #include "error_box.h"
+#include "unicode_text.h"
 #include "window.h"
 
 using namespace orvan::ui;
@@ -20,9 +23,11 @@ constexpr UINT kWork = WM_APP + 2;
 
 class FailingWindow : public Window {
 public:
-  void Create() {
-    RegisterWindowClass({.name = "OrvanFailingWindow"});
-    CreateHandle({.className = "OrvanFailingWindow", .caption = "failing", .style = WS_POPUP});
+  // unicode: a window of a Unicode class, whose texts are UTF-8.
+  void Create(bool unicode = false, const std::string& caption = "failing") {
+    const char* name = unicode ? "OrvanFailingUnicodeWindow" : "OrvanFailingWindow";
+    RegisterWindowClass({.name = name, .unicode = unicode});
+    CreateHandle({.className = name, .caption = caption, .style = WS_POPUP});
   }
   int worked = 0;
 
@@ -47,10 +52,10 @@ SeenBox AnswerErrorBox(std::atomic<bool>& stop) {
       DWORD pid = 0;
       GetWindowThreadProcessId(box, &pid);
       if (pid != self || !IsWindowVisible(box)) continue;
-      char text[256] = {}, title[256] = {};
-      GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
-      GetWindowTextA(box, title, sizeof title);
-      seen = {title, text};
+      wchar_t text[256] = {}, title[256] = {};
+      GetDlgItemTextW(box, 0xFFFF, text, 256);
+      GetWindowTextW(box, title, 256);
+      seen = {Utf8(title), Utf8(text)};
       PostMessageA(box, WM_COMMAND, IDOK, 0);
       return seen;
     }
@@ -63,6 +68,7 @@ struct ErrorCase {
   const char* name;
   const char* thrown;
   const char* shown;
+  bool unicode = false;
 };
 
 class ErrorBox : public ::testing::TestWithParam<ErrorCase> {};
@@ -70,7 +76,7 @@ class ErrorBox : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(ErrorBox, AnEscapingErrorIsShownWithTheTitleAndTheWindowGoesOn) {
   SetApplicationTitle("Orvan Cutbench");
   FailingWindow window;
-  window.Create();
+  window.Create(GetParam().unicode);
   std::atomic<bool> stop = false;
   SeenBox seen;
   std::thread user([&] { seen = AnswerErrorBox(stop); });
@@ -87,7 +93,26 @@ TEST_P(ErrorBox, AnEscapingErrorIsShownWithTheTitleAndTheWindowGoesOn) {
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorBox,
                          ::testing::Values(ErrorCase{"GetsAFullStop", "Cannot write the report", "Cannot write the report."},
                                            ErrorCase{"KeepsItsOwnFullStop", "Disk full.", "Disk full."},
-                                           ErrorCase{"EmptyTextIsExplained", "", "An unexpected error occurred."}),
+                                           ErrorCase{"EmptyTextIsExplained", "", "An unexpected error occurred."},
+                                           ErrorCase{"UnicodeWindowShowsItsUtf8", "Cannot open \u00e9tiquette \u65e5\u672c.pdf",
+                                                     "Cannot open \u00e9tiquette \u65e5\u672c.pdf.", true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(UnicodeWindow, TakesAndGivesItsTextsAndThoseOfItsControlsAsUtf8) {
+  const std::string caption = "\u00e9tiquette \u65e5\u672c", button = "A\u00f1adir \u65e5\u672c";
+  FailingWindow window;
+  window.Create(true, caption);
+  EXPECT_TRUE(IsWindowUnicode(window.Handle()));
+  EXPECT_EQ(WindowText(window.Handle()), caption);
+  wchar_t wide[64] = {};
+  GetWindowTextW(window.Handle(), wide, 64);
+  EXPECT_EQ(std::wstring(wide), L"\u00e9tiquette \u65e5\u672c");
+  HWND control = CreateControl({.kind = ControlKind::Button, .parent = window.Handle(), .id = 1, .x = 0, .y = 0,
+                                .width = 80, .height = 20, .caption = button});
+  EXPECT_TRUE(IsWindowUnicode(control));
+  EXPECT_EQ(WindowText(control), button);
+  SetText(control, caption);
+  EXPECT_EQ(WindowText(control), caption);
+}
 
 }  // namespace
