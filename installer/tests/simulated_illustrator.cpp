@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "process_handles.h"
+#include "start_program.h"
 #include "wine_paths.h"
 
 namespace installation_test {
@@ -60,11 +61,9 @@ Drawing DrawWithBothCommands(const std::string& illustratorExe, const std::strin
   std::string command = "\"" + illustratorExe + "\" --plugin \"" + plugin + "\" --doc \"" + doc +
                         "\" --run \"Add Cutrix Pro Registration Marks + Cut Out Squares\"" +
                         " --run \"Add Cutrix Pro Registration Marks\" --dump \"" + dump + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
   orvan::test::ProcessHandles session;
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &session.info)) {
-    drawing.trouble = "cannot start " + command;
+  if (const DWORD error = orvan::test::StartProgram(command, session.info)) {
+    drawing.trouble = "cannot start (error " + std::to_string(error) + ") " + command;
   } else if (WaitForSingleObject(session.info.hProcess, kSessionTimeLimitMs) != WAIT_OBJECT_0) {
     TerminateProcess(session.info.hProcess, 99);
     drawing.trouble = "the session did not end: " + command;

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "process_handles.h"
+#include "start_program.h"
 #include "wine_paths.h"
 
 namespace orvan::corel::test {
@@ -77,12 +78,10 @@ nlohmann::json CorelStation::run(const std::vector<std::string>& args) {
   const std::string dump = tree_.path("dump-" + std::to_string(++runs_) + ".json");
   std::string command = Quote(executable_) + " --plugin " + Quote(plugin_) + " --dump " + Quote(dump);
   for (const auto& a : args) command += " " + Quote(a);
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
   orvan::test::ProcessHandles started;
   PROCESS_INFORMATION& process = started.info;
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    ADD_FAILURE() << "cannot start " << command;
+  if (const DWORD error = orvan::test::StartProgram(command, process)) {
+    ADD_FAILURE() << "cannot start (error " << error << ") " << command;
     return {};
   }
   const DWORD waited = WaitForSingleObject(process.hProcess, 90000);

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "process_handles.h"
+#include "start_program.h"
 #include "wine_paths.h"
 
 namespace orvan::aitest {
@@ -69,11 +70,9 @@ HostRun RunHost(std::vector<std::string> args, const json* artwork) {
 
   std::string command = Quote(bin + "\\ai_host.exe");
   for (const auto& a : args) command += " " + Quote(a);
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
   orvan::test::ProcessHandles session;
-  if (!CreateProcessA(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &session.info)) {
-    ADD_FAILURE() << "cannot start " << command;
+  if (const DWORD error = orvan::test::StartProgram(command, session.info)) {
+    ADD_FAILURE() << "cannot start (error " << error << ") " << command;
     return run;
   }
   if (WaitForSingleObject(session.info.hProcess, kHostTimeLimitMs) != WAIT_OBJECT_0) {

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "start_program.h"
+
 namespace benchmate_driver {
 
 namespace {
@@ -31,11 +33,8 @@ BOOL CALLBACK MatchTopLevel(HWND window, LPARAM data) {
 Benchmate::Benchmate(const std::string& exePath) {
   std::string folder = exePath.substr(0, exePath.find_last_of('\\'));
   std::string command = "\"" + exePath + "\"";
-  STARTUPINFOA startup{};
-  startup.cb = sizeof startup;
-  if (!CreateProcessA(exePath.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                      &info_))
-    throw std::runtime_error("Cannot start " + exePath + ", error " + std::to_string(GetLastError()));
+  if (const DWORD error = orvan::test::StartProgram(command, info_, 0, folder.c_str()))
+    throw std::runtime_error("Cannot start " + exePath + ", error " + std::to_string(error));
 }
 
 Benchmate::~Benchmate() {

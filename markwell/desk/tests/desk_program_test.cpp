@@ -18,6 +18,7 @@
 #include "registry_sandbox.h"
 #include "sample_pdfs.h"
 #include "screen_scale.h"
+#include "start_program.h"
 #include "utf8_path.h"
 #include "window_driver.h"
 #include "wine_paths.h"
@@ -39,11 +40,8 @@ public:
   Started(const std::vector<std::wstring>& args, const fs::path& folder) {
     std::wstring command = L"\"" + kProgram.wstring() + L"\"";
     for (const auto& arg : args) command += L" \"" + arg + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessW(kProgram.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &info_))
-      ADD_FAILURE() << "cannot start " << kProgram << ": " << GetLastError();
+    if (const DWORD error = orvan::test::StartProgram(command, info_, 0, folder.c_str()))
+      ADD_FAILURE() << "cannot start " << kProgram << ": " << error;
   }
   ~Started() {
     if (!info_.hProcess) return;
