@@ -74,8 +74,19 @@ for pdf in "$@"; do
   inputs+=("$out/$(basename "$pdf")")
 done
 
-# run_markwell OUTPUT_FILE ARGS...: the program with its output in OUTPUT_FILE; file arguments are absolute paths
-# and reach Markwell.exe through drive Z:. Sets $status.
+# wine_with_paths PROGRAM ARGS...: the Windows program under Wine; absolute paths among the arguments reach it
+# through drive Z:.
+wine_with_paths() {
+  local program=$1 arg args=()
+  shift
+  for arg in "$@"; do
+    case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
+  done
+  wine "$program" "${args[@]}"
+}
+
+# run_markwell OUTPUT_FILE ARGS...: the program with its output in OUTPUT_FILE; file arguments are absolute paths.
+# Sets $status.
 if [ -f "$build/dist/Markwell.exe" ]; then
   # The demo has its server up already; run alone, this script stops the one it starts.
   if ! wine_server_running; then
@@ -84,13 +95,10 @@ if [ -f "$build/dist/Markwell.exe" ]; then
   fi
   how="Markwell.exe from the program folder, run under Wine,"
   run_markwell() {
-    local output=$1 arg args=()
+    local output=$1
     shift
-    for arg in "$@"; do
-      case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
-    done
     set +e
-    wine "$build/dist/Markwell.exe" "${args[@]}" </dev/null >"$output" 2>&1
+    wine_with_paths "$build/dist/Markwell.exe" "$@" </dev/null >"$output" 2>&1
     status=$?
     set -e
     tr -d '\r' <"$output" >"$output.log" && mv "$output.log" "$output"
@@ -137,12 +145,9 @@ if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ "$ho
   wine reg add "$x11key" /v Decorated /d N /f </dev/null >/dev/null 2>&1
   # desk_picture NAME ARGS...: the window started with ARGS; its picture NAME.png once its run has ended.
   desk_picture() {
-    local name=$1 pid arg args=()
+    local name=$1 pid
     shift
-    for arg in "$@"; do
-      case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
-    done
-    wine "$desk_exe" "${args[@]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+    wine_with_paths "$desk_exe" "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
     pid=$!
     if [ -n "$(hands idle 120000)" ] && [ -n "$(hands shot "$(winpath "$desk_dir/$name.bmp")")" ]; then
       convert "$desk_dir/$name.bmp" "$desk_dir/$name.png" && rm -f "$desk_dir/$name.bmp"
