@@ -140,9 +140,7 @@ if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ "$ho
   cp "${inputs[@]}" "$desk_dir/"
   sample_pdf "$desk_dir/label.pdf" "$label_content"
   hands() { wine "$desk_hands" "$@" </dev/null 2>>"$ORVAN_WINE_LOG" | tr -d '\r'; }
-  # Without a window manager Wine draws the window's frame itself only when told to; the setting goes again.
-  x11key='HKCU\Software\Wine\X11 Driver'
-  wine reg add "$x11key" /v Decorated /d N /f </dev/null >/dev/null 2>&1
+  wine_draws_frames on
   # desk_picture NAME ARGS...: the window started with ARGS; its picture NAME.png once its run has ended.
   desk_picture() {
     local name=$1 pid
@@ -160,7 +158,7 @@ if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ "$ho
   }
   desk_picture desk-1-marked --mark "$desk_dir"
   desk_picture desk-2-checked --check "$desk_dir"/*-marks.pdf
-  wine reg delete "$x11key" /v Decorated /f </dev/null >/dev/null 2>&1 || true
+  wine_draws_frames off
 fi
 
 rel=$(basename "$out")
