@@ -129,11 +129,11 @@ check_status=$status
 
 # Markwell's window as a person uses it: the program folder's MarkwellDesk.exe started as Explorer's right-click
 # entry starts it (it marks the files at once), then with the marked copies and a label that will not cut right,
-# checked; a picture of the window after each run.
+# checked; a picture of the window after each run. Wine is up only when the program folder's Markwell.exe ran above.
 desk_pictures=()
 desk_exe=$build/dist/MarkwellDesk.exe
 desk_hands=$build/win32/bin/desk_demo.exe
-if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ "$how" != "the native build of markwell" ]; then
+if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ -f "$build/dist/Markwell.exe" ]; then
   desk_dir=$out/desk
   rm -rf "$desk_dir"
   mkdir -p "$desk_dir"
