@@ -1,5 +1,5 @@
-# Sourced by the demo scripts and the package check: the demos' two leading arguments, paths between Linux and
-# Wine, and pictures of the hosts' SVG output.
+# Sourced by the demo scripts and the package check: the demos' two leading arguments, window frames in Wine's
+# pictures, paths between Linux and Wine, and pictures of the hosts' SVG output.
 
 # The demo scripts' first two arguments, BUILD_ROOT and OUT_FOLDER, as absolute paths in $build and $out (the
 # out folder is made when missing); the caller shifts them off.
@@ -7,6 +7,17 @@ demo_folders() {
   build=$(cd "${1:?build root}" && pwd)
   mkdir -p "${2:?out folder}"
   out=$(cd "$2" && pwd)
+}
+
+# wine_draws_frames on|off: without a window manager Wine draws the windows' frames itself only when told to, and
+# the pictures want them; "off" puts the prefix back as the tests know it.
+wine_draws_frames() {
+  local key='HKCU\Software\Wine\X11 Driver'
+  if [ "$1" = on ]; then
+    wine reg add "$key" /v Decorated /d N /f </dev/null >/dev/null 2>&1
+  else
+    wine reg delete "$key" /v Decorated /f </dev/null >/dev/null 2>&1 || true
+  fi
 }
 
 # A Linux path as the Wine programs see it, through drive Z:.

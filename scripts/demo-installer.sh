@@ -38,10 +38,8 @@ if [ -n "$program_folder" ]; then
 fi
 demo() { wine "$bin/benchmate_demo.exe" "$@" </dev/null 2>/dev/null | tr -d '\r'; }
 
-# Without a window manager Wine draws the window frames itself only when told to; the setting goes again
-# at the end, so the prefix stays as the tests know it.
-x11key='HKCU\Software\Wine\X11 Driver'
-wine reg add "$x11key" /v Decorated /d N /f </dev/null >/dev/null 2>&1
+# Window frames in the pictures; the setting goes again at the end.
+wine_draws_frames on
 
 # The screen's dots per inch, where Windows keeps it and where Wine's font code reads it: programs started
 # afterwards lay themselves out for it. screen_dpi N sets it; screen_dpi with no argument puts back what was there.
@@ -77,7 +75,7 @@ finish() {
   stop_benchmate
   [ ${#dpi_before[@]} = 0 ] || screen_dpi
   [ $keep = 1 ] || wine "$bin/workstation.exe" --remove "$sample" </dev/null >/dev/null 2>&1 || true
-  wine reg delete "$x11key" /v Decorated /f </dev/null >/dev/null 2>&1 || true
+  wine_draws_frames off
 }
 trap finish EXIT
 

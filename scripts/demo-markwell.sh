@@ -74,8 +74,19 @@ for pdf in "$@"; do
   inputs+=("$out/$(basename "$pdf")")
 done
 
-# run_markwell OUTPUT_FILE ARGS...: the program with its output in OUTPUT_FILE; file arguments are absolute paths
-# and reach Markwell.exe through drive Z:. Sets $status.
+# wine_with_paths PROGRAM ARGS...: the Windows program under Wine; absolute paths among the arguments reach it
+# through drive Z:.
+wine_with_paths() {
+  local program=$1 arg args=()
+  shift
+  for arg in "$@"; do
+    case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
+  done
+  wine "$program" "${args[@]}"
+}
+
+# run_markwell OUTPUT_FILE ARGS...: the program with its output in OUTPUT_FILE; file arguments are absolute paths.
+# Sets $status.
 if [ -f "$build/dist/Markwell.exe" ]; then
   # The demo has its server up already; run alone, this script stops the one it starts.
   if ! wine_server_running; then
@@ -84,13 +95,10 @@ if [ -f "$build/dist/Markwell.exe" ]; then
   fi
   how="Markwell.exe from the program folder, run under Wine,"
   run_markwell() {
-    local output=$1 arg args=()
+    local output=$1
     shift
-    for arg in "$@"; do
-      case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
-    done
     set +e
-    wine "$build/dist/Markwell.exe" "${args[@]}" </dev/null >"$output" 2>&1
+    wine_with_paths "$build/dist/Markwell.exe" "$@" </dev/null >"$output" 2>&1
     status=$?
     set -e
     tr -d '\r' <"$output" >"$output.log" && mv "$output.log" "$output"
@@ -121,28 +129,23 @@ check_status=$status
 
 # Markwell's window as a person uses it: the program folder's MarkwellDesk.exe started as Explorer's right-click
 # entry starts it (it marks the files at once), then with the marked copies and a label that will not cut right,
-# checked; a picture of the window after each run.
+# checked; a picture of the window after each run. Wine is up only when the program folder's Markwell.exe ran above.
 desk_pictures=()
 desk_exe=$build/dist/MarkwellDesk.exe
 desk_hands=$build/win32/bin/desk_demo.exe
-if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ "$how" != "the native build of markwell" ]; then
+if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ -f "$build/dist/Markwell.exe" ]; then
   desk_dir=$out/desk
   rm -rf "$desk_dir"
   mkdir -p "$desk_dir"
   cp "${inputs[@]}" "$desk_dir/"
   sample_pdf "$desk_dir/label.pdf" "$label_content"
   hands() { wine "$desk_hands" "$@" </dev/null 2>>"$ORVAN_WINE_LOG" | tr -d '\r'; }
-  # Without a window manager Wine draws the window's frame itself only when told to; the setting goes again.
-  x11key='HKCU\Software\Wine\X11 Driver'
-  wine reg add "$x11key" /v Decorated /d N /f </dev/null >/dev/null 2>&1
+  wine_draws_frames on
   # desk_picture NAME ARGS...: the window started with ARGS; its picture NAME.png once its run has ended.
   desk_picture() {
-    local name=$1 pid arg args=()
+    local name=$1 pid
     shift
-    for arg in "$@"; do
-      case $arg in /*) args+=("$(winpath "$arg")") ;; *) args+=("$arg") ;; esac
-    done
-    wine "$desk_exe" "${args[@]}" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
+    wine_with_paths "$desk_exe" "$@" </dev/null >>"$ORVAN_WINE_LOG" 2>&1 &
     pid=$!
     if [ -n "$(hands idle 120000)" ] && [ -n "$(hands shot "$(winpath "$desk_dir/$name.bmp")")" ]; then
       convert "$desk_dir/$name.bmp" "$desk_dir/$name.png" && rm -f "$desk_dir/$name.bmp"
@@ -155,7 +158,7 @@ if [ -f "$desk_exe" ] && [ -f "$desk_hands" ] && [ -n "${DISPLAY:-}" ] && [ "$ho
   }
   desk_picture desk-1-marked --mark "$desk_dir"
   desk_picture desk-2-checked --check "$desk_dir"/*-marks.pdf
-  wine reg delete "$x11key" /v Decorated /f </dev/null >/dev/null 2>&1 || true
+  wine_draws_frames off
 fi
 
 rel=$(basename "$out")

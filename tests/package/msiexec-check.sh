@@ -8,9 +8,10 @@
 # the template and both palettes from the installed folders (version 16 from the home folder, 24 from the shared
 # folder); uninstall by product code leaves nothing of the package but keeps the plug-ins that Benchmate had
 # copied into the hosts. Then an older package installed into a chosen folder, a newer package that fails late
-# (the older one must stay), the upgrade, the refusal of the older package over the newer one, the same package
-# again (a maintenance run, no second product), a repair (msiexec /fa), and an uninstall with a rebuilt package
-# of the same version (the same product), all in the chosen folder.
+# (the failure reported, the older one removed only after InstallInitialize), the upgrade, the refusal of the older
+# package over the newer one, the same package again (a maintenance run, no second product), a repair (what
+# msiexec /famus asks for), and an uninstall with a rebuilt package of the same version (the same product), all in
+# the chosen folder.
 #   msiexec-check.sh BUILD_ROOT    (the laid-out release and the win32/win64 builds; a display for Benchmate)
 set -euo pipefail
 build=$(cd "${1:?usage: msiexec-check.sh BUILD_ROOT}" && pwd)
