@@ -94,9 +94,10 @@ Layout MakeLayout() {
   for (const BoxGroup& group : kGroups) {
     ControlRow row = group.row;
     int& grown = pageGrowth[row.parent];
+    const int added = Growth(group);
     row.y += grown;
-    row.height += Growth(group);
-    grown += Growth(group);
+    row.height += added;
+    grown += added;
     groups.push_back(row);
     for (const HostVersion& host : HostVersions()) {
       if (!InGroup(host, group)) continue;

@@ -39,8 +39,8 @@ int PrintRect(HWND window) {
 }
 
 int Shot(HWND window, const std::string& file) {
-  if (!window || !orvan::test::SaveWindowPicture(window, file)) return PrintRect(nullptr);
-  return PrintRect(window);
+  if (!window) return PrintRect(nullptr);
+  return orvan::test::SaveWindowPicture(window, file) ? PrintRect(window) : 1;
 }
 
 }  // namespace

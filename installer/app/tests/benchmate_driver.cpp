@@ -75,10 +75,6 @@ DWORD Benchmate::WaitForExit(DWORD timeoutMs) {
   return code;
 }
 
-bool Benchmate::SendDpiChanged(HWND window, int dpi, const RECT& suggested) {
-  return orvan::test::SendDpiChanged(window, dpi, suggested);
-}
-
 std::string Text(HWND window) {
   DWORD_PTR length = 0;
   if (!SendMessageTimeoutA(window, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, 10000, &length)) return "<no answer>";

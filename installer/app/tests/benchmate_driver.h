@@ -25,9 +25,6 @@ public:
   HWND WaitForWindow(const char* className, DWORD timeoutMs = 20000);
   // The exit code, or STILL_ACTIVE when the process still runs after the timeout.
   DWORD WaitForExit(DWORD timeoutMs);
-  // Tells a window of the program that it moved to a monitor of another scale, as Windows does, with the
-  // rectangle Windows suggests (placed in the program's memory, where the message expects it).
-  bool SendDpiChanged(HWND window, int dpi, const RECT& suggested);
 
 private:
   PROCESS_INFORMATION info_{};
@@ -59,6 +56,7 @@ using orvan::test::Click;
 using orvan::test::ClickToFocus;
 using orvan::test::Focus;
 using orvan::test::Key;
+using orvan::test::SendDpiChanged;
 using orvan::test::Type;
 
 struct BoxState {

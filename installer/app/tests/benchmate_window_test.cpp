@@ -462,7 +462,7 @@ TEST_P(MonitorScale, ControlsFontsSizeLimitsAndTheAboutDialogFollowIt) {
     RECT r{};
     GetWindowRect(form_, &r);
     RECT suggested{r.left, r.top, r.left + At(480, dpi), r.top + At(640, dpi)};
-    ASSERT_TRUE(app_->SendDpiChanged(form_, dpi, suggested));
+    ASSERT_TRUE(SendDpiChanged(form_, dpi, suggested));
     RECT now{};
     GetWindowRect(form_, &now);
     EXPECT_TRUE(EqualRect(&now, &suggested)) << "the suggested rectangle is taken";
@@ -513,7 +513,7 @@ TEST_P(MonitorScale, ControlsFontsSizeLimitsAndTheAboutDialogFollowIt) {
     GetWindowRect(about, &r);
     Extent frame{SizeOf(r).first - ClientSize(about).first, SizeOf(r).second - ClientSize(about).second};
     RECT suggested{r.left, r.top, r.left + frame.first + At(341, dpi), r.top + frame.second + At(200, dpi)};
-    ASSERT_TRUE(app_->SendDpiChanged(about, dpi, suggested));
+    ASSERT_TRUE(SendDpiChanged(about, dpi, suggested));
     EXPECT_EQ(ClientSize(about), (Extent{At(341, dpi), At(200, dpi)}));
     EXPECT_EQ(WindowSize(ok), (Extent{At(75, dpi), At(25, dpi)}));
     EXPECT_EQ(ClientSize(Child(about, "", "TImagePanel")), ClientSize(about)) << "the panel fills the dialog";
