@@ -14,6 +14,7 @@
 #include <map>
 
 #include "batch.h"
+#include "case_name.h"
 #include "cut_plan_picture.h"
 #include "desk_session.h"
 #include "illustrator_frame.h"
@@ -402,7 +403,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"ClearanceWithACommaForTheDecimalPoint", kCheck, "", "2,5",
                                   "The clearance must be a distance in millimetres from 0 to 100, such as 2 or 1.5, "
                                   "not \"2,5\"."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::orvan::test::CaseName{});
 
 // ---- The keyboard ----
 
