@@ -99,4 +99,19 @@ private:
   HDC dc_;
 };
 
+// Paints a face of this size off screen and copies it in one step, so that a face painted in layers never
+// flickers; paints straight onto the target when no buffer can be had.
+template <class Painter>
+void PaintOffScreen(HDC target, SIZE size, Painter paint) {
+  MemoryDC buffer(target);
+  Bitmap surface(CreateCompatibleBitmap(target, size.cx > 0 ? size.cx : 1, size.cy > 0 ? size.cy : 1));
+  if (!buffer || !surface) {
+    paint(target);
+    return;
+  }
+  Selection select(buffer.get(), surface.get());
+  paint(buffer.get());
+  BitBlt(target, 0, 0, size.cx, size.cy, buffer.get(), 0, 0, SRCCOPY);
+}
+
 }  // namespace orvan::ui

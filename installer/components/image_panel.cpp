@@ -189,18 +189,8 @@ void TImagePanel::PaintFaceBehind(HWND child, HDC childDC) {
 
 void TImagePanel::PaintBuffered(HDC target) {
   ApplyAutoSize();
-  // The face is painted off screen and copied in one step, so tiling never flickers.
-  MemoryDC buffer(target);
-  Bitmap surface(CreateCompatibleBitmap(target, width_ > 0 ? width_ : 1, height_ > 0 ? height_ : 1));
-  if (!buffer || !surface) {
-    Paint(target);
-    return;
-  }
-  {
-    Selection select(buffer.get(), surface.get());
-    Paint(buffer.get());
-    BitBlt(target, 0, 0, width_, height_, buffer.get(), 0, 0, SRCCOPY);
-  }
+  // Off screen, so tiling never flickers.
+  PaintOffScreen(target, {width_, height_}, [this](HDC dc) { Paint(dc); });
 }
 
 LRESULT TImagePanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -25,7 +25,7 @@ struct WindowClassArgs {
 
 struct WindowArgs {
   const char* className = nullptr;
-  std::string caption;
+  std::string caption = {};
   DWORD style = WS_OVERLAPPEDWINDOW;
   DWORD exStyle = 0;
   int x = CW_USEDEFAULT, y = CW_USEDEFAULT, width = CW_USEDEFAULT, height = CW_USEDEFAULT;

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "console_text.h"
+#include "controls.h"
 #include "cut_plan_picture.h"
 #include "desk_layout.h"
 #include "error_box.h"
@@ -53,9 +54,8 @@ HFONT MessageFont(int dpi) {
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32"), "SystemParametersInfoForDpi")));
   if (forDpi && forDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, static_cast<UINT>(dpi)))
     return CreateFontIndirectW(&metrics.lfMessageFont);
-  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0)) {
-    return CreateFontW(-Scaled(12, dpi), 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, L"Segoe UI");
-  }
+  if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+    return orvan::ui::CreateScaledFont("Segoe UI", 12, dpi);
   metrics.lfMessageFont.lfHeight = MulDiv(metrics.lfMessageFont.lfHeight, dpi, orvan::ui::SystemDpi());
   return CreateFontIndirectW(&metrics.lfMessageFont);
 }

@@ -4,34 +4,21 @@
 
 #include <commctrl.h>
 #include <objbase.h>
-#include <shellapi.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <vector>
 
 #include "desk_command.h"
 #include "desk_window.h"
 #include "error_box.h"
+#include "platform.h"
 #include "start_handover.h"
-#include "unicode_text.h"
 #include "utf8_path.h"
 
 namespace mw = orvan::markwell;
 namespace desk = orvan::markwell::desk;
 
 namespace {
-
-// The arguments after the program's name, UTF-8, from the wide command line: any name Explorer passes arrives
-// whole.
-std::vector<std::string> Arguments() {
-  int count = 0;
-  wchar_t** words = CommandLineToArgvW(GetCommandLineW(), &count);
-  std::vector<std::string> arguments;
-  for (int i = 1; words && i < count; ++i) arguments.push_back(orvan::ui::Utf8(words[i]));
-  if (words) LocalFree(words);
-  return arguments;
-}
 
 // The folder dialog is a COM object of the shell.
 struct ComApartment {
@@ -46,7 +33,7 @@ struct ComApartment {
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   orvan::ui::SetApplicationTitle("Markwell Desk");
   try {
-    const desk::DeskCommand command = desk::ParseDeskCommand(Arguments());
+    const desk::DeskCommand command = desk::ParseDeskCommand(mw::platform::Arguments(__argc, __argv));
     desk::DeskStart start{.action = command.action, .problem = command.problem};
     // Names relative to the folder the program was started in mean nothing to a window started elsewhere.
     for (const auto& path : command.paths) start.files.push_back(std::filesystem::absolute(mw::Utf8Path(path)));

@@ -163,17 +163,7 @@ LRESULT PlanView::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       orvan::ui::PaintScope paint(Handle());
       RECT area{};
       GetClientRect(Handle(), &area);
-      orvan::ui::MemoryDC buffer(paint.get());
-      orvan::ui::Bitmap bitmap(CreateCompatibleBitmap(paint.get(), area.right, area.bottom));
-      if (!buffer || !bitmap) {
-        Paint(paint.get(), area);
-        return 0;
-      }
-      {
-        orvan::ui::Selection target(buffer.get(), bitmap.get());
-        Paint(buffer.get(), area);
-        BitBlt(paint.get(), 0, 0, area.right, area.bottom, buffer.get(), 0, 0, SRCCOPY);
-      }
+      orvan::ui::PaintOffScreen(paint.get(), {area.right, area.bottom}, [&](HDC dc) { Paint(dc, area); });
       return 0;
     }
     case WM_PRINTCLIENT: {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <thread>
 
+#include "case_name.h"
 #include "desk_command.h"
 #include "desk_options.h"
 #include "desk_run.h"
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The clearance must be a distance in millimetres from 0 to 100, such as 2 or 1.5, not \"2,5\"."},
         OptionsCase{"ClearanceAboveAHundred", false, "", "101", "",
                     "The clearance must be a distance in millimetres from 0 to 100, such as 2 or 1.5, not \"101\"."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::orvan::test::CaseName{});
 
 // ---- The files a drop or the command line gives ----
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "unknown option --quiet (--mark, --check)"},
         CommandCase{"BothActions", {"--mark", "a.pdf", "--check", "b.pdf"}, StartAction::None, {"a.pdf", "b.pdf"},
                     "--mark and --check go one at a time"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::orvan::test::CaseName{});
 
 // ---- The handover between starts ----
 
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignCase{"RelativeName", kTag + std::string("m\0a.pdf\0", 8)},
                       ForeignCase{"EmptyName", kTag + std::string("m\0/a.pdf\0\0", 10)},
                       ForeignCase{"UnendedName", kTag + std::string("m\0/a.pdf", 7)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::orvan::test::CaseName{});
 
 // ---- Runs: the library on its thread, the rows following its events ----
 

@@ -14,8 +14,10 @@
 #include <map>
 
 #include "batch.h"
+#include "case_name.h"
 #include "cut_plan_picture.h"
 #include "desk_session.h"
+#include "gdi_objects.h"
 #include "illustrator_frame.h"
 #include "registry_sandbox.h"
 #include "sample_pdfs.h"
@@ -242,11 +244,11 @@ int FindingPixels(HWND plan) {
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), area.right, -area.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HDC memory = CreateCompatibleDC(screen);
-  HBITMAP picture = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = SelectObject(memory, picture);
-  SendMessageW(plan, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+  orvan::ui::ClientDC screen(nullptr);
+  orvan::ui::MemoryDC memory(screen.get());
+  orvan::ui::Bitmap picture(CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  orvan::ui::Selection selected(memory.get(), picture.get());
+  SendMessageW(plan, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.get()), PRF_CLIENT);
   GdiFlush();
   int count = 0;
   const auto* pixel = static_cast<const DWORD*>(bits);
@@ -256,10 +258,6 @@ int FindingPixels(HWND plan) {
     warning.warning = true;
     if (rgb == FindingMarkColour(problem) || rgb == FindingMarkColour(warning)) ++count;
   }
-  SelectObject(memory, old);
-  DeleteObject(picture);
-  DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
   return count;
 }
 
@@ -402,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"ClearanceWithACommaForTheDecimalPoint", kCheck, "", "2,5",
                                   "The clearance must be a distance in millimetres from 0 to 100, such as 2 or 1.5, "
                                   "not \"2,5\"."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::orvan::test::CaseName{});
 
 // ---- The keyboard ----
 
