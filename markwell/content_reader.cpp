@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "content_tokens.h"
 #include "cutter_colours.h"
@@ -90,19 +89,6 @@ PaintColour Resolve(const ColourState& c) {
 double LargestScale(const Matrix& m) {
   const double p = m.a * m.a + m.b * m.b, q = m.c * m.c + m.d * m.d, r = m.a * m.c + m.b * m.d;
   return std::sqrt((p + q + std::sqrt((p - q) * (p - q) + 4 * r * r)) / 2);
-}
-
-Box BoundsOf(std::span<const Point> points) {
-  Box b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-  for (const Point& p : points) b = {std::min(b.llx, p.x), std::min(b.lly, p.y), std::max(b.urx, p.x), std::max(b.ury, p.y)};
-  return b;
-}
-
-Box Through(const Matrix& m, const Box& box) {
-  const Point corners[] = {m.apply({box.llx, box.lly}), m.apply({box.urx, box.lly}), m.apply({box.urx, box.ury}),
-                           m.apply({box.llx, box.ury})};
-  return BoundsOf(corners);
 }
 
 bool IsEmpty(const Box& b) { return !(b.llx <= b.urx && b.lly <= b.ury); }

@@ -140,8 +140,7 @@ ExpectedFrame ExpectFrame(const Box& a) {
   expected.status = shapes.status;
   if (shapes.status != frame::FrameStatus::Ok) return expected;
   expected.markDiameter = Pt(5);
-  Box bounds{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  Box bounds = kNoBounds;
   for (const auto& e : shapes.elements) {
     const Box r = Normalised(e.rect.left, e.rect.bottom, e.rect.right, e.rect.top);
     switch (e.kind) {

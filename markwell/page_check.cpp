@@ -175,8 +175,7 @@ void PageChecker::painted(const Painted& object) {
   // The frame's own shapes: whatever lies on its layers, and marks of a frame drawn without them.
   if (object.kind == PaintKind::Path && object.filled && !cutFill && subpaths.size() == 1) {
     FoundShape shape;
-    shape.bounds = Box{subpaths[0][0].x, subpaths[0][0].y, subpaths[0][0].x, subpaths[0][0].y};
-    for (const Point& p : subpaths[0]) shape.bounds = Union(shape.bounds, {p.x, p.y, p.x, p.y});
+    shape.bounds = BoundsOf(subpaths[0]);
     shape.centre = {(shape.bounds.llx + shape.bounds.urx) / 2, (shape.bounds.lly + shape.bounds.ury) / 2};
     shape.inRegmark = inRegmark;
     const std::vector<Point> corners = Corners(subpaths[0]);
@@ -285,11 +284,8 @@ void PageChecker::checkCutLines(PageResult& result) {
     Finding opens = finding(FindingKind::CutContourOpen, ""), beyond = finding(FindingKind::CutLineOutside, "");
     for (const Cut& cut : cuts_) {
       if (cut.colour != static_cast<int>(colour)) continue;
-      Box b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-            -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-      for (const auto& sub : cut.subpaths) {
-        for (const Point& p : sub) b = Union(b, {p.x, p.y, p.x, p.y});
-      }
+      Box b = kNoBounds;
+      for (const auto& sub : cut.subpaths) b = Union(b, BoundsOf(sub));
       const Point centre{(b.llx + b.urx) / 2, (b.lly + b.ury) / 2};
       if (cut.filled) {
         ++filled;

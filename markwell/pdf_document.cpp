@@ -348,10 +348,7 @@ Result<PageSource> PdfDocument::pageSource(int page) {
           if (!form || !rect) continue;
           // The appearance's box, through its matrix, is fitted onto the annotation's rectangle.
           const Box box = form->bbox.value_or(*rect);
-          const Point corners[] = {form->matrix.apply({box.llx, box.lly}), form->matrix.apply({box.urx, box.lly}),
-                                   form->matrix.apply({box.urx, box.ury}), form->matrix.apply({box.llx, box.ury})};
-          Box shown = Normalised(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-          for (const Point& p : corners) shown = Union(shown, {p.x, p.y, p.x, p.y});
+          const Box shown = Through(form->matrix, box);
           const double sx = shown.width() > 0 ? rect->width() / shown.width() : 1;
           const double sy = shown.height() > 0 ? rect->height() / shown.height() : 1;
           source.annotations.push_back(
