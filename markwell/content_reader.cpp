@@ -398,11 +398,7 @@ private:
       object.stroked = stroke;
       object.fill = Resolve(gs.fill);
       object.stroke = Resolve(gs.stroke);
-      object.halfWidth = stroke ? gs.lineWidth * LargestScale(gs.ctm) / 2 : 0;
-      Box bounds = BoundsOf(points_);
-      bounds = {bounds.llx - object.halfWidth, bounds.lly - object.halfWidth, bounds.urx + object.halfWidth,
-                bounds.ury + object.halfWidth};
-      emit(object, bounds, gs.clip);
+      emit(object, gs);
     }
     // A clip set by W takes effect after the path is painted.
     if (clipPending_ && !points_.empty()) gs.clip = Intersection(gs.clip, BoundsOf(points_));
@@ -411,11 +407,16 @@ private:
     subpaths_.clear();
   }
 
-  void emit(Painted& object, const Box& bounds, const Box& clip) {
+  // The object drawn by points_ and subpaths_, its ink reaching half the stroke's width beyond them.
+  void emit(Painted& object, const GraphicsState& gs) {
     if (hidden_ > 0) return;
-    object.bounds = Intersection(bounds, clip);
+    object.halfWidth = object.stroked ? gs.lineWidth * LargestScale(gs.ctm) / 2 : 0;
+    const Box drawn = BoundsOf(points_);
+    object.bounds = Intersection({drawn.llx - object.halfWidth, drawn.lly - object.halfWidth,
+                                  drawn.urx + object.halfWidth, drawn.ury + object.halfWidth},
+                                 gs.clip);
     if (IsEmpty(object.bounds)) return;
-    object.clip = clip;
+    object.clip = gs.clip;
     object.layers = layers_;
     object.subpaths = subpaths_;
     object.points = points_;
@@ -435,11 +436,7 @@ private:
     object.stroked = stroke;
     object.fill = kind == PaintKind::Text ? Resolve(gs.fill) : PaintColour{};
     object.stroke = kind == PaintKind::Text ? Resolve(gs.stroke) : PaintColour{};
-    object.halfWidth = stroke ? gs.lineWidth * LargestScale(gs.ctm) / 2 : 0;
-    Box bounds = BoundsOf(points_);
-    bounds = {bounds.llx - object.halfWidth, bounds.lly - object.halfWidth, bounds.urx + object.halfWidth,
-              bounds.ury + object.halfWidth};
-    emit(object, bounds, gs.clip);
+    emit(object, gs);
     points_.clear();
     subpaths_.clear();
   }
