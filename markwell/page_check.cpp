@@ -2,12 +2,12 @@
 #include "page_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
 #include "cutter_colours.h"
 #include "illustrator_frame.h"
+#include "options.h"
 
 namespace orvan::markwell {
 namespace {
@@ -53,23 +53,6 @@ Box BoxInMm(const MmScale& mm, const Box& upright) {
   return Normalised(a.x, a.y, b.x, b.y);
 }
 
-std::string LowerName(BoxKind kind) {
-  std::string name = BoxName(kind);
-  name = name.substr(0, name.size() - 3);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
-
-std::optional<Box> BoxOfKind(const PageBoxes& boxes, BoxKind kind) {
-  switch (kind) {
-    case BoxKind::Art: return boxes.art;
-    case BoxKind::Trim: return boxes.trim;
-    case BoxKind::Crop: return boxes.crop;
-    case BoxKind::Media: break;
-  }
-  return boxes.media;
-}
-
 }  // namespace
 
 PageChecker::PageChecker(int page, const PageFacts& facts, const CheckSettings& settings)
@@ -107,9 +90,9 @@ PageChecker::PageChecker(int page, const PageFacts& facts, const CheckSettings& 
   for (const Point& mark : expected_.marks) plan_.frameMarks.push_back(mm_.place(mark));
 
   for (BoxKind kind : {BoxKind::Art, BoxKind::Trim, BoxKind::Crop, BoxKind::Media}) {
-    const auto box = BoxOfKind(original, kind);
+    const auto box = PageBox(original, kind);
     if (kind == choice.kind || !box || !(box->width() > 0 && box->height() > 0) || box == choice.box) continue;
-    others_.push_back({BoxName(kind), LowerName(kind), ExpectFrame(view_.toUpright(*box))});
+    others_.push_back({BoxName(kind), BoxArgument(kind), ExpectFrame(view_.toUpright(*box))});
   }
 
   const double reach = Pt(settings.clearanceMm) + Pt(1);
