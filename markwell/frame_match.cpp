@@ -169,6 +169,21 @@ ExpectedFrame ExpectFrame(const Box& a) {
   return expected;
 }
 
+bool IsOrientationShape(const ExpectedFrame& expected, const FoundShape& shape) {
+  const double tolerance = Pt(kFrameToleranceMm);
+  switch (shape.kind) {
+    case FoundShape::Kind::Triangle: return Distance(shape.centre, expected.triangle) <= tolerance;
+    case FoundShape::Kind::Rectangle:
+      return std::abs(shape.bounds.llx - expected.line.llx) <= tolerance &&
+             std::abs(shape.bounds.urx - expected.line.urx) <= tolerance &&
+             std::abs(shape.bounds.lly - expected.line.lly) <= tolerance &&
+             std::abs(shape.bounds.ury - expected.line.ury) <= tolerance;
+    case FoundShape::Kind::Circle:
+    case FoundShape::Kind::Other: break;
+  }
+  return false;
+}
+
 FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxName, std::span<const FoundShape> found,
                         std::span<const OtherFrame> others, const MmScale& mm) {
   FrameVerdict verdict;
@@ -299,13 +314,10 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
   }
 
   const bool triangle = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {
-    return s.kind == FoundShape::Kind::Triangle && Distance(s.centre, expected.triangle) <= tolerance;
+    return s.kind == FoundShape::Kind::Triangle && IsOrientationShape(expected, s);
   });
   const bool line = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {
-    return s.kind == FoundShape::Kind::Rectangle && std::abs(s.bounds.llx - expected.line.llx) <= tolerance &&
-           std::abs(s.bounds.urx - expected.line.urx) <= tolerance &&
-           std::abs(s.bounds.lly - expected.line.lly) <= tolerance &&
-           std::abs(s.bounds.ury - expected.line.ury) <= tolerance;
+    return s.kind == FoundShape::Kind::Rectangle && IsOrientationShape(expected, s);
   });
   if (!triangle || !line) {
     Finding incomplete = Problem(FindingKind::FrameIncomplete,

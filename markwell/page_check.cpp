@@ -207,21 +207,10 @@ void PageChecker::painted(const Painted& object) {
 // A frame drawn without its layer: circles the size of a mark outside the artwork box (inside it they are
 // artwork), and the orientation triangle and line where the frame puts them.
 bool PageChecker::isFrameShapeOffItsLayer(const FoundShape& shape) const {
-  const double tolerance = Pt(kFrameToleranceMm);
-  switch (shape.kind) {
-    case FoundShape::Kind::Circle:
-      return !artwork_ || !(shape.centre.x > artwork_->llx && shape.centre.x < artwork_->urx &&
-                            shape.centre.y > artwork_->lly && shape.centre.y < artwork_->ury);
-    case FoundShape::Kind::Triangle:
-      return artwork_ && std::hypot(shape.centre.x - expected_.triangle.x, shape.centre.y - expected_.triangle.y) <= tolerance;
-    case FoundShape::Kind::Rectangle:
-      return artwork_ && std::abs(shape.bounds.llx - expected_.line.llx) <= tolerance &&
-             std::abs(shape.bounds.urx - expected_.line.urx) <= tolerance &&
-             std::abs(shape.bounds.lly - expected_.line.lly) <= tolerance &&
-             std::abs(shape.bounds.ury - expected_.line.ury) <= tolerance;
-    case FoundShape::Kind::Other: break;
-  }
-  return false;
+  if (shape.kind == FoundShape::Kind::Circle)
+    return !artwork_ || !(shape.centre.x > artwork_->llx && shape.centre.x < artwork_->urx &&
+                          shape.centre.y > artwork_->lly && shape.centre.y < artwork_->ury);
+  return artwork_ && IsOrientationShape(expected_, shape);
 }
 
 double PageChecker::distanceToInk(const Ink& ink, Point c) const {
