@@ -48,12 +48,6 @@ Status Guarded(const std::string& where, Body&& body) {
 
 std::string PageName(int page) { return "page " + std::to_string(page + 1); }
 
-std::optional<Box> BoxOf(QPDFObjectHandle value) {
-  if (!value.isRectangle()) return std::nullopt;
-  const auto r = value.getArrayAsRectangle();
-  return Normalised(r.llx, r.lly, r.urx, r.ury);
-}
-
 // Grown edges are whole units, written as integers: the same text qpdf writes for such a real, without the
 // stream formatting it costs per number.
 QPDFObjectHandle NumberOf(double value) {
