@@ -16,11 +16,6 @@ double Pt(double mm) { return frame::MmToPoints(mm); }
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-std::string At(const MmScale& mm, Point upright) {
-  const Point p = mm.place(upright);
-  return "x " + Mm(p.x) + " mm, y " + Mm(p.y) + " mm";
-}
-
 // The found circles in cells of a grid, so that those near a place are found without looking at all: a frame
 // of a large sheet in a large user unit has tens of thousands of marks, most of them in two columns.
 class CircleIndex {
@@ -253,7 +248,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
         FindingKind::FrameMisplaced,
         std::to_string(unmatched.size()) + " of " + Marks(expected.marks.size()) + " of the frame around the " +
             boxName + " missing or misplaced (" + Marks(circles.size()) + " found); the one at " +
-            At(mm, worstMark) + " is " + Mm(mm.length(worst)) + " mm from the nearest mark");
+            PlaceText(mm.place(worstMark)) + " is " + Mm(mm.length(worst)) + " mm from the nearest mark");
     misplaced.numbers = {{"misplaced", static_cast<double>(unmatched.size())},
                          {"expected", static_cast<double>(expected.marks.size())},
                          {"found", static_cast<double>(circles.size())},
@@ -290,7 +285,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
       Finding stray = Problem(FindingKind::StrayMarks, std::to_string(extra.size()) + " registration " +
                                                            (extra.size() == 1 ? "mark belongs" : "marks belong") +
                                                            " to no frame, the first at " +
-                                                           At(mm, found[extra.front()].centre));
+                                                           PlaceText(mm.place(found[extra.front()].centre)));
       stray.numbers = {{"count", static_cast<double>(extra.size())}};
       for (const auto& shape : rest) stray.addPlace(mm.place(shape.centre));
       verdict.findings.push_back(std::move(stray));

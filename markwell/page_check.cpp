@@ -364,7 +364,7 @@ void PageChecker::checkClearance(const std::vector<Point>& marks, PageResult& re
     const double gap = nearest - radius;
     if (!(gap < clearance - 1e-9)) continue;
     const Point at = mm_.place(mark);
-    const std::string where = "the registration mark at x " + Mm(at.x) + " mm, y " + Mm(at.y) + " mm";
+    const std::string where = "the registration mark at " + PlaceText(at);
     Finding near = finding(FindingKind::InkNearMark,
                            gap <= 0 ? "ink on " + where
                                     : "ink " + Mm(mm_.length(gap)) + " mm from " + where + " (keep " +
