@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cutter_colours.h"
 #include "input_file.h"
 #include "pdf_document.h"
 
@@ -10,20 +11,29 @@ namespace fs = std::filesystem;
 
 namespace orvan::markwell {
 
-int CheckOutcome::problems() const {
+namespace {
+
+int Findings(const std::vector<PageResult>& results, bool warnings) {
   int count = 0;
   for (const auto& page : results)
     count += static_cast<int>(std::count_if(page.findings.begin(), page.findings.end(),
-                                            [](const Finding& f) { return !f.warning; }));
+                                            [&](const Finding& f) { return f.warning == warnings; }));
   return count;
 }
 
-int CheckOutcome::warnings() const {
-  int count = 0;
-  for (const auto& page : results)
-    count += static_cast<int>(std::count_if(page.findings.begin(), page.findings.end(),
-                                            [](const Finding& f) { return f.warning; }));
-  return count;
+}  // namespace
+
+int CheckOutcome::problems() const { return Findings(results, false); }
+
+int CheckOutcome::warnings() const { return Findings(results, true); }
+
+std::vector<int> CheckOutcome::cutLines() const {
+  std::vector<int> totals(CutterColours().size(), 0);
+  for (const auto& page : results) {
+    for (std::size_t colour = 0; colour < page.cutLines.size() && colour < totals.size(); ++colour)
+      totals[colour] += page.cutLines[colour];
+  }
+  return totals;
 }
 
 CheckOutcome CheckFile(const fs::path& input, const CheckSettings& settings, const FileProgress& progress) {

@@ -20,6 +20,8 @@ struct CheckOutcome {
 
   int problems() const;
   int warnings() const;
+  // Painted paths per cutter colour, over every page.
+  std::vector<int> cutLines() const;
   // Read, and not one problem on any page.
   bool ready() const { return !error && problems() == 0; }
 };

@@ -31,12 +31,9 @@ std::string CheckJson(const std::vector<CheckOutcome>& outcomes, const CheckSett
     file["page_count"] = outcome.pages;
     file["problems"] = outcome.problems();
     file["warnings"] = outcome.warnings();
-    std::vector<int> totals(CutterColours().size(), 0);
     nlohmann::json pages = nlohmann::json::array(), findings = nlohmann::json::array();
     for (std::size_t page = 0; page < outcome.results.size(); ++page) {
       const auto& result = outcome.results[page];
-      for (std::size_t colour = 0; colour < result.cutLines.size() && colour < totals.size(); ++colour)
-        totals[colour] += result.cutLines[colour];
       pages.push_back({{"page", page + 1}, {"cut_lines", CutLines(result.cutLines)}});
       for (const auto& f : result.findings) {
         nlohmann::json finding{{"page", f.page},
@@ -53,7 +50,7 @@ std::string CheckJson(const std::vector<CheckOutcome>& outcomes, const CheckSett
         findings.push_back(std::move(finding));
       }
     }
-    file["cut_lines"] = CutLines(totals);
+    file["cut_lines"] = CutLines(outcome.cutLines());
     file["pages"] = pages;
     file["findings"] = findings;
     if (outcome.ready()) ++ready;

@@ -46,13 +46,11 @@ std::string Verdict(const CheckOutcome& outcome) {
   if (warnings > 0) line += ", " + Counted(warnings, "warning", "warnings");
   line += ", " + Counted(outcome.pages, "page", "pages");
   const auto colours = CutterColours();
+  const std::vector<int> totals = outcome.cutLines();
   std::string lines;
   for (std::size_t colour = 0; colour < colours.size(); ++colour) {
-    int count = 0;
-    for (const auto& page : outcome.results) {
-      if (colour < page.cutLines.size()) count += page.cutLines[colour];
-    }
-    if (count > 0) lines += (lines.empty() ? "" : ", ") + std::to_string(count) + " " + std::string(colours[colour].name);
+    if (totals[colour] > 0)
+      lines += (lines.empty() ? "" : ", ") + std::to_string(totals[colour]) + " " + std::string(colours[colour].name);
   }
   return line + ", cut lines: " + (lines.empty() ? "none" : lines);
 }

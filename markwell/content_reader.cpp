@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "content_tokens.h"
 #include "cutter_colours.h"
@@ -90,19 +89,6 @@ PaintColour Resolve(const ColourState& c) {
 double LargestScale(const Matrix& m) {
   const double p = m.a * m.a + m.b * m.b, q = m.c * m.c + m.d * m.d, r = m.a * m.c + m.b * m.d;
   return std::sqrt((p + q + std::sqrt((p - q) * (p - q) + 4 * r * r)) / 2);
-}
-
-Box BoundsOf(std::span<const Point> points) {
-  Box b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-        -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-  for (const Point& p : points) b = {std::min(b.llx, p.x), std::min(b.lly, p.y), std::max(b.urx, p.x), std::max(b.ury, p.y)};
-  return b;
-}
-
-Box Through(const Matrix& m, const Box& box) {
-  const Point corners[] = {m.apply({box.llx, box.lly}), m.apply({box.urx, box.lly}), m.apply({box.urx, box.ury}),
-                           m.apply({box.llx, box.ury})};
-  return BoundsOf(corners);
 }
 
 bool IsEmpty(const Box& b) { return !(b.llx <= b.urx && b.lly <= b.ury); }
@@ -412,11 +398,7 @@ private:
       object.stroked = stroke;
       object.fill = Resolve(gs.fill);
       object.stroke = Resolve(gs.stroke);
-      object.halfWidth = stroke ? gs.lineWidth * LargestScale(gs.ctm) / 2 : 0;
-      Box bounds = BoundsOf(points_);
-      bounds = {bounds.llx - object.halfWidth, bounds.lly - object.halfWidth, bounds.urx + object.halfWidth,
-                bounds.ury + object.halfWidth};
-      emit(object, bounds, gs.clip);
+      emit(object, gs);
     }
     // A clip set by W takes effect after the path is painted.
     if (clipPending_ && !points_.empty()) gs.clip = Intersection(gs.clip, BoundsOf(points_));
@@ -425,11 +407,16 @@ private:
     subpaths_.clear();
   }
 
-  void emit(Painted& object, const Box& bounds, const Box& clip) {
+  // The object drawn by points_ and subpaths_, its ink reaching half the stroke's width beyond them.
+  void emit(Painted& object, const GraphicsState& gs) {
     if (hidden_ > 0) return;
-    object.bounds = Intersection(bounds, clip);
+    object.halfWidth = object.stroked ? gs.lineWidth * LargestScale(gs.ctm) / 2 : 0;
+    const Box drawn = BoundsOf(points_);
+    object.bounds = Intersection({drawn.llx - object.halfWidth, drawn.lly - object.halfWidth,
+                                  drawn.urx + object.halfWidth, drawn.ury + object.halfWidth},
+                                 gs.clip);
     if (IsEmpty(object.bounds)) return;
-    object.clip = clip;
+    object.clip = gs.clip;
     object.layers = layers_;
     object.subpaths = subpaths_;
     object.points = points_;
@@ -449,11 +436,7 @@ private:
     object.stroked = stroke;
     object.fill = kind == PaintKind::Text ? Resolve(gs.fill) : PaintColour{};
     object.stroke = kind == PaintKind::Text ? Resolve(gs.stroke) : PaintColour{};
-    object.halfWidth = stroke ? gs.lineWidth * LargestScale(gs.ctm) / 2 : 0;
-    Box bounds = BoundsOf(points_);
-    bounds = {bounds.llx - object.halfWidth, bounds.lly - object.halfWidth, bounds.urx + object.halfWidth,
-              bounds.ury + object.halfWidth};
-    emit(object, bounds, gs.clip);
+    emit(object, gs);
     points_.clear();
     subpaths_.clear();
   }

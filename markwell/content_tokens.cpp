@@ -3,10 +3,26 @@
 
 #include <algorithm>
 
-#include "content_syntax.h"
-
 namespace orvan::markwell {
 namespace {
+
+bool IsWhite(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == '\0'; }
+
+bool IsDelimiter(char c) {
+  return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
+         c == '%';
+}
+
+bool IsRegular(char c) { return !IsWhite(c) && !IsDelimiter(c); }
+
+// Inline image data ends at the first EI with white space before it and white space, a delimiter or the end
+// of the content after it; from: just after ID. Returns the offset after EI.
+std::size_t AfterInlineImage(std::string_view s, std::size_t from) {
+  for (std::size_t at = s.find("EI", from); at != std::string_view::npos; at = s.find("EI", at + 1)) {
+    if (at > 0 && IsWhite(s[at - 1]) && (at + 2 == s.size() || !IsRegular(s[at + 2]))) return at + 2;
+  }
+  return s.size();
+}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

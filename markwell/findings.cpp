@@ -40,4 +40,6 @@ std::string Mm(double mm) {
   return out;
 }
 
+std::string PlaceText(Point mm) { return "x " + Mm(mm.x) + " mm, y " + Mm(mm.y) + " mm"; }
+
 }  // namespace orvan::markwell

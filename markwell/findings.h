@@ -48,5 +48,7 @@ struct Finding {
 
 // Millimetres as findings write them: "0.8", "12.35" (up to two decimals, trailing zeros dropped).
 std::string Mm(double mm);
+// A place as findings write it: "x 12.5 mm, y 3 mm" (millimetres, see PagePlan).
+std::string PlaceText(Point mm);
 
 }  // namespace orvan::markwell

@@ -16,11 +16,6 @@ double Pt(double mm) { return frame::MmToPoints(mm); }
 
 double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
-std::string At(const MmScale& mm, Point upright) {
-  const Point p = mm.place(upright);
-  return "x " + Mm(p.x) + " mm, y " + Mm(p.y) + " mm";
-}
-
 // The found circles in cells of a grid, so that those near a place are found without looking at all: a frame
 // of a large sheet in a large user unit has tens of thousands of marks, most of them in two columns.
 class CircleIndex {
@@ -140,8 +135,7 @@ ExpectedFrame ExpectFrame(const Box& a) {
   expected.status = shapes.status;
   if (shapes.status != frame::FrameStatus::Ok) return expected;
   expected.markDiameter = Pt(5);
-  Box bounds{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-             -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  Box bounds = kNoBounds;
   for (const auto& e : shapes.elements) {
     const Box r = Normalised(e.rect.left, e.rect.bottom, e.rect.right, e.rect.top);
     switch (e.kind) {
@@ -168,6 +162,21 @@ ExpectedFrame ExpectFrame(const Box& a) {
   expected.bounds = bounds;
   expected.inner = {a.llx - Pt(10), a.lly - Pt(10), a.urx + Pt(10), a.ury + Pt(10)};
   return expected;
+}
+
+bool IsOrientationShape(const ExpectedFrame& expected, const FoundShape& shape) {
+  const double tolerance = Pt(kFrameToleranceMm);
+  switch (shape.kind) {
+    case FoundShape::Kind::Triangle: return Distance(shape.centre, expected.triangle) <= tolerance;
+    case FoundShape::Kind::Rectangle:
+      return std::abs(shape.bounds.llx - expected.line.llx) <= tolerance &&
+             std::abs(shape.bounds.urx - expected.line.urx) <= tolerance &&
+             std::abs(shape.bounds.lly - expected.line.lly) <= tolerance &&
+             std::abs(shape.bounds.ury - expected.line.ury) <= tolerance;
+    case FoundShape::Kind::Circle:
+    case FoundShape::Kind::Other: break;
+  }
+  return false;
 }
 
 FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxName, std::span<const FoundShape> found,
@@ -239,7 +248,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
         FindingKind::FrameMisplaced,
         std::to_string(unmatched.size()) + " of " + Marks(expected.marks.size()) + " of the frame around the " +
             boxName + " missing or misplaced (" + Marks(circles.size()) + " found); the one at " +
-            At(mm, worstMark) + " is " + Mm(mm.length(worst)) + " mm from the nearest mark");
+            PlaceText(mm.place(worstMark)) + " is " + Mm(mm.length(worst)) + " mm from the nearest mark");
     misplaced.numbers = {{"misplaced", static_cast<double>(unmatched.size())},
                          {"expected", static_cast<double>(expected.marks.size())},
                          {"found", static_cast<double>(circles.size())},
@@ -276,7 +285,7 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
       Finding stray = Problem(FindingKind::StrayMarks, std::to_string(extra.size()) + " registration " +
                                                            (extra.size() == 1 ? "mark belongs" : "marks belong") +
                                                            " to no frame, the first at " +
-                                                           At(mm, found[extra.front()].centre));
+                                                           PlaceText(mm.place(found[extra.front()].centre)));
       stray.numbers = {{"count", static_cast<double>(extra.size())}};
       for (const auto& shape : rest) stray.addPlace(mm.place(shape.centre));
       verdict.findings.push_back(std::move(stray));
@@ -300,13 +309,10 @@ FrameVerdict MatchFrame(const ExpectedFrame& expected, const std::string& boxNam
   }
 
   const bool triangle = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {
-    return s.kind == FoundShape::Kind::Triangle && Distance(s.centre, expected.triangle) <= tolerance;
+    return s.kind == FoundShape::Kind::Triangle && IsOrientationShape(expected, s);
   });
   const bool line = std::any_of(found.begin(), found.end(), [&](const FoundShape& s) {
-    return s.kind == FoundShape::Kind::Rectangle && std::abs(s.bounds.llx - expected.line.llx) <= tolerance &&
-           std::abs(s.bounds.urx - expected.line.urx) <= tolerance &&
-           std::abs(s.bounds.lly - expected.line.lly) <= tolerance &&
-           std::abs(s.bounds.ury - expected.line.ury) <= tolerance;
+    return s.kind == FoundShape::Kind::Rectangle && IsOrientationShape(expected, s);
   });
   if (!triangle || !line) {
     Finding incomplete = Problem(FindingKind::FrameIncomplete,

@@ -37,6 +37,9 @@ struct FoundShape {
   bool inRegmark = false;  // on an optional content layer titled "Regmark"
 };
 
+// A found triangle or rectangle where the frame puts its orientation triangle or line.
+bool IsOrientationShape(const ExpectedFrame& expected, const FoundShape& shape);
+
 // Upright points -> millimetres from the lower-left corner of the page as shown.
 struct MmScale {
   Point origin;  // upright points

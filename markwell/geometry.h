@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <limits>
+#include <span>
 
 namespace orvan::markwell {
 
@@ -17,6 +19,10 @@ struct Box {
 inline Box Normalised(double x0, double y0, double x1, double y1) {
   return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
 }
+
+// Where a union of bounds starts: it holds nothing, so the first box joined to it is the union.
+inline constexpr Box kNoBounds{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
 
 inline Box Union(const Box& a, const Box& b) {
   return {std::min(a.llx, b.llx), std::min(a.lly, b.lly), std::max(a.urx, b.urx), std::max(a.ury, b.ury)};
@@ -42,5 +48,19 @@ struct Matrix {
             e * outer.a + f * outer.c + outer.e, e * outer.b + f * outer.d + outer.f};
   }
 };
+
+// kNoBounds for no points.
+inline Box BoundsOf(std::span<const Point> points) {
+  Box b = kNoBounds;
+  for (const Point& p : points) b = Union(b, {p.x, p.y, p.x, p.y});
+  return b;
+}
+
+// The bounds of a box carried through a matrix.
+inline Box Through(const Matrix& m, const Box& box) {
+  const Point corners[] = {m.apply({box.llx, box.lly}), m.apply({box.urx, box.lly}), m.apply({box.urx, box.ury}),
+                           m.apply({box.llx, box.ury})};
+  return BoundsOf(corners);
+}
 
 }  // namespace orvan::markwell

@@ -20,6 +20,16 @@ const char* BoxName(BoxKind kind) {
   return "MediaBox";
 }
 
+std::optional<Box> PageBox(const PageBoxes& page, BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Art: return page.art;
+    case BoxKind::Trim: return page.trim;
+    case BoxKind::Crop: return page.crop;
+    case BoxKind::Media: break;
+  }
+  return page.media;
+}
+
 namespace {
 
 bool HasArea(const Box& b) { return b.width() > 0 && b.height() > 0; }
@@ -44,10 +54,7 @@ ArtworkChoice ChooseArtworkBox(const PageBoxes& page, std::optional<BoxKind> req
 
   ArtworkChoice choice;
   for (const BoxKind kind : order) {
-    const std::optional<Box> box = kind == BoxKind::Art    ? page.art
-                                   : kind == BoxKind::Trim ? page.trim
-                                   : kind == BoxKind::Crop ? page.crop
-                                                           : std::optional(page.media);
+    const std::optional<Box> box = PageBox(page, kind);
     if (!box) continue;
     if (!HasArea(*box)) {
       choice.skipped.push_back({kind, true});

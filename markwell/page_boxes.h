@@ -25,6 +25,9 @@ struct PageBoxes {
 // "ArtBox", "TrimBox", "CropBox", "MediaBox".
 const char* BoxName(BoxKind kind);
 
+// The page's box of that kind, when it has one (it always has a media box).
+std::optional<Box> PageBox(const PageBoxes& page, BoxKind kind);
+
 // A box the page has but the frame cannot go around: it has no area, or it lies beside the media box.
 struct SkippedBox {
   BoxKind kind = BoxKind::Art;

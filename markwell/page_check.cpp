@@ -2,12 +2,12 @@
 #include "page_check.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
 #include "cutter_colours.h"
 #include "illustrator_frame.h"
+#include "options.h"
 
 namespace orvan::markwell {
 namespace {
@@ -53,23 +53,6 @@ Box BoxInMm(const MmScale& mm, const Box& upright) {
   return Normalised(a.x, a.y, b.x, b.y);
 }
 
-std::string LowerName(BoxKind kind) {
-  std::string name = BoxName(kind);
-  name = name.substr(0, name.size() - 3);
-  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return name;
-}
-
-std::optional<Box> BoxOfKind(const PageBoxes& boxes, BoxKind kind) {
-  switch (kind) {
-    case BoxKind::Art: return boxes.art;
-    case BoxKind::Trim: return boxes.trim;
-    case BoxKind::Crop: return boxes.crop;
-    case BoxKind::Media: break;
-  }
-  return boxes.media;
-}
-
 }  // namespace
 
 PageChecker::PageChecker(int page, const PageFacts& facts, const CheckSettings& settings)
@@ -107,9 +90,9 @@ PageChecker::PageChecker(int page, const PageFacts& facts, const CheckSettings& 
   for (const Point& mark : expected_.marks) plan_.frameMarks.push_back(mm_.place(mark));
 
   for (BoxKind kind : {BoxKind::Art, BoxKind::Trim, BoxKind::Crop, BoxKind::Media}) {
-    const auto box = BoxOfKind(original, kind);
+    const auto box = PageBox(original, kind);
     if (kind == choice.kind || !box || !(box->width() > 0 && box->height() > 0) || box == choice.box) continue;
-    others_.push_back({BoxName(kind), LowerName(kind), ExpectFrame(view_.toUpright(*box))});
+    others_.push_back({BoxName(kind), BoxArgument(kind), ExpectFrame(view_.toUpright(*box))});
   }
 
   const double reach = Pt(settings.clearanceMm) + Pt(1);
@@ -175,8 +158,7 @@ void PageChecker::painted(const Painted& object) {
   // The frame's own shapes: whatever lies on its layers, and marks of a frame drawn without them.
   if (object.kind == PaintKind::Path && object.filled && !cutFill && subpaths.size() == 1) {
     FoundShape shape;
-    shape.bounds = Box{subpaths[0][0].x, subpaths[0][0].y, subpaths[0][0].x, subpaths[0][0].y};
-    for (const Point& p : subpaths[0]) shape.bounds = Union(shape.bounds, {p.x, p.y, p.x, p.y});
+    shape.bounds = BoundsOf(subpaths[0]);
     shape.centre = {(shape.bounds.llx + shape.bounds.urx) / 2, (shape.bounds.lly + shape.bounds.ury) / 2};
     shape.inRegmark = inRegmark;
     const std::vector<Point> corners = Corners(subpaths[0]);
@@ -225,21 +207,10 @@ void PageChecker::painted(const Painted& object) {
 // A frame drawn without its layer: circles the size of a mark outside the artwork box (inside it they are
 // artwork), and the orientation triangle and line where the frame puts them.
 bool PageChecker::isFrameShapeOffItsLayer(const FoundShape& shape) const {
-  const double tolerance = Pt(kFrameToleranceMm);
-  switch (shape.kind) {
-    case FoundShape::Kind::Circle:
-      return !artwork_ || !(shape.centre.x > artwork_->llx && shape.centre.x < artwork_->urx &&
-                            shape.centre.y > artwork_->lly && shape.centre.y < artwork_->ury);
-    case FoundShape::Kind::Triangle:
-      return artwork_ && std::hypot(shape.centre.x - expected_.triangle.x, shape.centre.y - expected_.triangle.y) <= tolerance;
-    case FoundShape::Kind::Rectangle:
-      return artwork_ && std::abs(shape.bounds.llx - expected_.line.llx) <= tolerance &&
-             std::abs(shape.bounds.urx - expected_.line.urx) <= tolerance &&
-             std::abs(shape.bounds.lly - expected_.line.lly) <= tolerance &&
-             std::abs(shape.bounds.ury - expected_.line.ury) <= tolerance;
-    case FoundShape::Kind::Other: break;
-  }
-  return false;
+  if (shape.kind == FoundShape::Kind::Circle)
+    return !artwork_ || !(shape.centre.x > artwork_->llx && shape.centre.x < artwork_->urx &&
+                          shape.centre.y > artwork_->lly && shape.centre.y < artwork_->ury);
+  return artwork_ && IsOrientationShape(expected_, shape);
 }
 
 double PageChecker::distanceToInk(const Ink& ink, Point c) const {
@@ -285,11 +256,8 @@ void PageChecker::checkCutLines(PageResult& result) {
     Finding opens = finding(FindingKind::CutContourOpen, ""), beyond = finding(FindingKind::CutLineOutside, "");
     for (const Cut& cut : cuts_) {
       if (cut.colour != static_cast<int>(colour)) continue;
-      Box b{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-            -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-      for (const auto& sub : cut.subpaths) {
-        for (const Point& p : sub) b = Union(b, {p.x, p.y, p.x, p.y});
-      }
+      Box b = kNoBounds;
+      for (const auto& sub : cut.subpaths) b = Union(b, BoundsOf(sub));
       const Point centre{(b.llx + b.urx) / 2, (b.lly + b.ury) / 2};
       if (cut.filled) {
         ++filled;
@@ -396,7 +364,7 @@ void PageChecker::checkClearance(const std::vector<Point>& marks, PageResult& re
     const double gap = nearest - radius;
     if (!(gap < clearance - 1e-9)) continue;
     const Point at = mm_.place(mark);
-    const std::string where = "the registration mark at x " + Mm(at.x) + " mm, y " + Mm(at.y) + " mm";
+    const std::string where = "the registration mark at " + PlaceText(at);
     Finding near = finding(FindingKind::InkNearMark,
                            gap <= 0 ? "ink on " + where
                                     : "ink " + Mm(mm_.length(gap)) + " mm from " + where + " (keep " +

@@ -48,12 +48,6 @@ Status Guarded(const std::string& where, Body&& body) {
 
 std::string PageName(int page) { return "page " + std::to_string(page + 1); }
 
-std::optional<Box> BoxOf(QPDFObjectHandle value) {
-  if (!value.isRectangle()) return std::nullopt;
-  const auto r = value.getArrayAsRectangle();
-  return Normalised(r.llx, r.lly, r.urx, r.ury);
-}
-
 // Grown edges are whole units, written as integers: the same text qpdf writes for such a real, without the
 // stream formatting it costs per number.
 QPDFObjectHandle NumberOf(double value) {
@@ -348,10 +342,7 @@ Result<PageSource> PdfDocument::pageSource(int page) {
           if (!form || !rect) continue;
           // The appearance's box, through its matrix, is fitted onto the annotation's rectangle.
           const Box box = form->bbox.value_or(*rect);
-          const Point corners[] = {form->matrix.apply({box.llx, box.lly}), form->matrix.apply({box.urx, box.lly}),
-                                   form->matrix.apply({box.urx, box.ury}), form->matrix.apply({box.llx, box.ury})};
-          Box shown = Normalised(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
-          for (const Point& p : corners) shown = Union(shown, {p.x, p.y, p.x, p.y});
+          const Box shown = Through(form->matrix, box);
           const double sx = shown.width() > 0 ? rect->width() / shown.width() : 1;
           const double sy = shown.height() > 0 ? rect->height() / shown.height() : 1;
           source.annotations.push_back(

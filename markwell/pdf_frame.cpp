@@ -5,7 +5,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 #include "illustrator_frame.h"
@@ -118,8 +117,7 @@ private:
   long long unit_ = 1;  // 10 to the decimals
   double scale_ = 1;
   std::string out_;
-  Box bounds_{std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
-              -std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  Box bounds_ = kNoBounds;
 };
 
 }  // namespace

@@ -3,9 +3,12 @@
 // the file. Part of the qpdf seam: only the pdf_*.cpp files include it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <qpdf/QPDFObjectHandle.hh>
+
+#include "geometry.h"
 
 namespace orvan::markwell {
 
@@ -16,6 +19,13 @@ inline QPDFObjectHandle Key(QPDFObjectHandle dict, const std::string& key) {
 inline QPDFObjectHandle Item(QPDFObjectHandle array, int index) {
   return array.isArray() && index >= 0 && index < array.getArrayNItems() ? array.getArrayItem(index)
                                                                           : QPDFObjectHandle::newNull();
+}
+
+// A rectangle as readers take it, its corners in any order; nothing for anything else.
+inline std::optional<Box> BoxOf(QPDFObjectHandle value) {
+  if (!value.isRectangle()) return std::nullopt;
+  const auto r = value.getArrayAsRectangle();
+  return Normalised(r.llx, r.lly, r.urx, r.ury);
 }
 
 }  // namespace orvan::markwell

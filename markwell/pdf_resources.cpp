@@ -12,12 +12,6 @@
 namespace orvan::markwell {
 namespace {
 
-std::optional<Box> BoxOf(QPDFObjectHandle value) {
-  if (!value.isRectangle()) return std::nullopt;
-  const auto r = value.getArrayAsRectangle();
-  return Normalised(r.llx, r.lly, r.urx, r.ury);
-}
-
 double Number(QPDFObjectHandle value, double otherwise) {
   return value.isNumber() ? value.getNumericValue() : otherwise;
 }
